@@ -1,0 +1,30 @@
+// One run of the game: the engine's state from start to quit, and the order of things within a step. It knows nothing
+// of windows or wall-clock time; whoever holds it decides when to step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct RuntimeOptions {
+    /// Where the save lives. Without one, preferences are kept in memory.
+    std::string dataFolder;
+    std::uint64_t seed = 0;
+};
+
+/// There is one at a time. Destroying it destroys every object and resets every `PerRun`.
+class Runtime {
+public:
+    explicit Runtime(const RuntimeOptions& options = {});
+    Runtime(const Runtime&) = delete;
+    ~Runtime();
+
+    /// Advances the game by 1/60 s.
+    void Step();
+
+    /// Tells the components, when that changes anything. A paused application is not stepped.
+    void SetPaused(bool value);
+    bool Paused() const { return paused; }
+
+private:
+    bool paused = false;
+};
