@@ -3,6 +3,7 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 
 Runtime::Runtime(const RuntimeOptions& options) {
@@ -17,6 +18,7 @@ Runtime::~Runtime() {
 
 void Runtime::Step() {
     Time::Advance();
+    InputFeed::Apply();
     Scene::ChangeIfDue();
     Scene::RunStarts();
 
@@ -37,5 +39,7 @@ void Runtime::Step() {
 void Runtime::SetPaused(bool value) {
     if (std::exchange(paused, value) == value)
         return;
+    if (paused)
+        InputFeed::Cancel();
     Scene::AnnouncePause(paused);
 }
