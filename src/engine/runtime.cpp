@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 Runtime::Runtime(const RuntimeOptions& options) {
     Random::Seed(options.seed);
@@ -28,6 +29,7 @@ void Runtime::Step() {
 
     Scene::RunUpdates();
     Routines::Resume(RoutinePhase::Update);
+    Tweens::Step();
 
     // What was made during this step starts before it is first drawn.
     Scene::RunStarts();

@@ -32,7 +32,7 @@ public:
     /// Does nothing when empty. The callback may replace or destroy this delegate.
     void operator()(Args... args) const {
         if (owner)
-            std::function(call)(args...);
+            std::function{call}(args...);
     }
 
     /// Empties this delegate, then runs what it held.
