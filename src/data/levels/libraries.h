@@ -21,7 +21,8 @@ struct PathLibrary {
     void Fields(Archive& archive) { archive("Paths", Paths); }
 };
 
-/// The grid drawn as text, top row first. A letter puts its cell in the group of that letter, and a dot leaves it empty.
+/// The grid drawn as text, top row first. A letter puts its cell in the group of that letter, and a dot leaves it
+/// empty.
 struct Formation {
     std::vector<std::string> Rows;
 

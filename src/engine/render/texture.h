@@ -1,0 +1,37 @@
+// What quads are painted from. A texture only says where its pixels are; the renderer uploads them when it needs them.
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+class Texture {
+public:
+    /// A baked page, such as "battle-0".
+    Texture(std::string page, bool opaque) : page(std::move(page)), opaque(opaque) {}
+    explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+    Texture(const Texture&) = delete;
+
+    /// Plain white, for quads of one colour.
+    static const Texture& Blank();
+
+    /// Never the same for two textures.
+    std::uint64_t Id() const { return id; }
+    /// Empty for a texture that is kept in memory.
+    const std::string& Page() const { return page; }
+    bool Opaque() const { return opaque; }
+
+    const Bitmap& Pixels() const { return pixels; }
+    Bitmap& EditPixels() {
+        ++version;
+        return pixels;
+    }
+    std::uint64_t Version() const { return version; }
+
+private:
+    static inline std::uint64_t lastId = 0;
+
+    std::uint64_t id = ++lastId;
+    std::string page;
+    bool opaque = false;
+    Bitmap pixels;
+    std::uint64_t version = 0;
+};
