@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -43,5 +44,6 @@ void Runtime::SetPaused(bool value) {
         return;
     if (paused)
         InputFeed::Cancel();
+    Audio::SetSuspended(paused);
     Scene::AnnouncePause(paused);
 }
