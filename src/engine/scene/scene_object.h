@@ -80,11 +80,11 @@ public:
         return added;
     }
 
-    /// The first component that is a T, which may be an interface; or null.
+    /// The first component that is a T, which may be an interface; or null. Quickest for a final class.
     template <class T>
     T* Find() const {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = As<T>(component.get()))
                 return found;
         return nullptr;
     }
@@ -167,6 +167,15 @@ private:
     friend class Template;
 
     SceneObject(std::string name, bool activeSelf);
+
+    // A final class needs no search through the bases: the game is one program, so each type has one `type_info`.
+    template <class T, class Base>
+    static T* As(Base* component) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T>)
+            return &typeid(*component) == &typeid(T) ? static_cast<T*>(component) : nullptr;
+        else
+            return dynamic_cast<T*>(component);
+    }
 
     template <class T>
     void Collect(std::vector<T*>& all, Among among) const {
