@@ -6,14 +6,28 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 
 Runtime::Runtime(const RuntimeOptions& options) {
+    try {
+        if (!options.dataFolder.empty()) {
+            DataFolder::Claim(options.dataFolder);
+            Preferences::Open(DataFolder::PathOf("save.db"));
+        }
+    } catch (const StorageError&) {
+        PerRunBase::ResetAll();
+        throw;
+    }
     Random::Seed(options.seed);
+    if (options.date)
+        Calendar::Set(*options.date);
 }
 
 Runtime::~Runtime() {
     Scene::DestroyEverything();
+    Preferences::Commit();
     PerRunBase::ResetAll();
     Time::Reset();
 }
@@ -37,6 +51,7 @@ void Runtime::Step() {
     Scene::RunLateUpdates();
     Routines::Resume(RoutinePhase::EndOfFrame);
     Scene::EndStep();
+    Preferences::Commit();
 }
 
 void Runtime::SetPaused(bool value) {
@@ -46,4 +61,5 @@ void Runtime::SetPaused(bool value) {
         InputFeed::Cancel();
     Audio::SetSuspended(paused);
     Scene::AnnouncePause(paused);
+    Preferences::Commit();
 }

@@ -2,6 +2,8 @@
 // of windows or wall-clock time; whoever holds it decides when to step.
 #pragma once
 
+#include "engine/core/calendar.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,11 +11,14 @@ struct RuntimeOptions {
     /// Where the save lives. Without one, preferences are kept in memory.
     std::string dataFolder;
     std::uint64_t seed = 0;
+    /// The date and time at the start, which then move with the steps. Without one, the calendar is the machine's.
+    std::optional<DateTime> date;
 };
 
 /// There is one at a time. Destroying it destroys every object and resets every `PerRun`.
 class Runtime {
 public:
+    /// Throws StorageError when the data folder can't be written or another run is using it.
     explicit Runtime(const RuntimeOptions& options = {});
     Runtime(const Runtime&) = delete;
     ~Runtime();

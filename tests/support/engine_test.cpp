@@ -39,8 +39,26 @@ void EngineTest::Run(float seconds) {
     Step(int(std::lround(seconds * Time::StepsPerSecond)));
 }
 
-void EngineTest::Restart() {
+void EngineTest::UseDataFolder() {
+    runtime.reset();
+    options.dataFolder = dataFolder.emplace().Path();
+    runtime.emplace(options);
+}
+
+void EngineTest::Restart(TimeSpan away) {
+    options.date = Calendar::Now() + away;
     runtime->SetPaused(true);
+    runtime.emplace(options);
+}
+
+void EngineTest::KillAndRestart(TimeSpan away) {
+    namespace fs = std::filesystem;
+    options.date = Calendar::Now() + away;
+    const TempFolder committed;
+    fs::copy(options.dataFolder, committed.Path(), fs::copy_options::recursive);
+    runtime.reset();
+    fs::remove_all(options.dataFolder);
+    fs::copy(committed.Path(), options.dataFolder, fs::copy_options::recursive);
     runtime.emplace(options);
 }
 

@@ -31,17 +31,23 @@ protected:
     /// Real seconds.
     void Run(float seconds);
 
-    /// Quits and starts again, with `options` as they are now.
-    void Restart();
+    /// Starts afresh on a new data folder, so that the save outlasts restarts from here on.
+    void UseDataFolder();
+    /// Quits and starts again `away` later, with the other `options` as they are now.
+    void Restart(TimeSpan away = {});
+    /// The same when the process is killed: only what had been committed to the data folder is left.
+    void KillAndRestart(TimeSpan away = {});
 
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();
     /// How many lines of any level contain `text`.
     int TimesLogged(std::string_view text) const;
 
-    RuntimeOptions options;
+    /// Tests begin on a Wednesday morning.
+    RuntimeOptions options{.date = DateTime(2025, 3, 12, 10)};
     std::optional<Runtime> runtime;
 
 private:
+    std::optional<TempFolder> dataFolder;
     std::vector<std::string> logLines, logErrors;
 };
