@@ -1,5 +1,4 @@
 #include "data/levels/level_service.h"
-
 #include "data/levels/wave_file.h"
 #include "data/tutorial_state.h"
 #include "engine/assets/assets.h"
