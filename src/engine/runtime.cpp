@@ -5,6 +5,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
+#include "engine/physics/contacts.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -39,6 +41,8 @@ void Runtime::Step() {
     Scene::RunStarts();
 
     if (Time::Delta() > 0) {
+        Body::StepAll();
+        Contacts::Step();
         Routines::Resume(RoutinePhase::Physics);
     }
 
