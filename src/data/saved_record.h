@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/archive.h"
+#include "framework/utilities/json_helper.h"
 
 namespace Saved {
 
@@ -37,6 +38,18 @@ bool Load(const std::string& key, T& record) {
 template <class T>
 void Write(const std::string& key, const T& record) {
     WriteText(key, ToJson(record));
+}
+
+/// `Load` and `Write` for a list, which is stored as {"Items": [...]}.
+template <class T>
+bool LoadList(const std::string& key, std::vector<T>& list) {
+    list.clear();
+    return Parse(key, [&](const std::string& text) { list = JsonHelper::FromJson<T>(text); });
+}
+
+template <class T>
+void WriteList(const std::string& key, const std::vector<T>& list) {
+    WriteText(key, JsonHelper::ToJson(list));
 }
 
 } // namespace Saved
