@@ -1,4 +1,5 @@
 // Turns the sources under assets/ into what the game loads. The build runs it; it redoes only what has changed.
+#include "baker/art/art.h"
 #include "baker/bakery.h"
 
 #include <fmt/core.h>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) try {
     Bakery bakery(argv[1], argv[2]);
     CopyData(bakery);
     CopyFonts(bakery);
+    BakeArt(bakery);
 
     const std::vector<std::string> errors = bakery.Finish();
     for (const std::string& error : errors)

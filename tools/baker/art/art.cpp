@@ -1,0 +1,155 @@
+#include "baker/art/art.h"
+
+#include "baker/art/atlas.h"
+#include "baker/art/sheet.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* Materials = "materials.svg";
+
+/// A sheet whose sprites have been drawn and kept, so that a change to one sheet doesn't redraw a whole atlas.
+struct DrawnSheet {
+    /// Such as "battle/ships/falcon".
+    std::string path;
+    /// Empty when the sheet has a fault.
+    std::string fingerprint;
+
+    std::string CacheFile() const { return ".cache/art/" + path + ".cbor"; }
+};
+
+std::string Encode(const std::vector<DrawnSprite>& sprites) {
+    Json list = Json::array();
+    for (const auto& [id, frame, trimmed, slice, scale, picture, pixels] : sprites)
+        list.push_back(
+            {id, frame, trimmed, slice, scale, picture, pixels.Width(), pixels.Height(), Json::binary(pixels.Bytes())});
+    std::string bytes;
+    Json::to_cbor(list, bytes);
+    return bytes;
+}
+
+std::vector<DrawnSprite> Decode(const std::string& bytes) {
+    std::vector<DrawnSprite> sprites;
+    for (const Json& row : Json::from_cbor(bytes))
+        sprites.push_back(
+            {row[0], row[1], row[2], row[3], row[4], row[5], Canvas::FromBytes(row[6], row[7], row[8].get_binary())});
+    return sprites;
+}
+
+DrawnSheet DrawSheet(Bakery& bakery, const fs::path& file) {
+    const std::string text = ReadWhole(bakery.Sources() / file);
+    std::string inputs = text;
+    std::vector<std::pair<fs::path, std::string>> materials;
+    for (fs::path folder = file.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (const fs::path path = folder / Materials; fs::exists(bakery.Sources() / path))
+            inputs += materials.emplace_back(path, ReadWhole(bakery.Sources() / path)).second;
+    }
+
+    DrawnSheet drawn{file.lexically_relative("art").replace_extension()};
+    const bool usable = bakery.Make(file, inputs, [&] {
+        Sheet sheet = Sheet::Parse(text);
+        for (const auto& [path, content] : materials) {
+            try {
+                sheet.Inherit(Sheet::Parse(content));
+            } catch (const std::exception& error) {
+                throw std::runtime_error(fmt::format("in {}: {}", path.string(), error.what()));
+            }
+        }
+        WriteWhole(bakery.Output() / drawn.CacheFile(), Encode(DrawSprites(sheet)));
+        return Bakery::Outputs{drawn.CacheFile()};
+    });
+    if (usable)
+        drawn.fingerprint = Fingerprint(inputs);
+    return drawn;
+}
+
+class AtlasWriter {
+public:
+    explicit AtlasWriter(fs::path output) : output(std::move(output)) {}
+
+    Bakery::Outputs Write(const std::string& atlas, const std::vector<DrawnSheet>& sheets) {
+        std::vector<std::vector<DrawnSprite>> sprites;
+        std::vector<Placed> toPack;
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+            sprites.push_back(Decode(ReadWhole(output / sheets[sheet].CacheFile())));
+            for (std::size_t index = 0; index < sprites[sheet].size(); ++index) {
+                const DrawnSprite& sprite = sprites[sheet][index];
+                if (sprite.picture)
+                    AddPicture(sheets[sheet].path + "/" + sprite.id, sprite);
+                else
+                    toPack.push_back({sheet, index, {0, 0, sprite.pixels.Width(), sprite.pixels.Height()}});
+            }
+        }
+
+        int number = 0;
+        for (const PageLayout& layout : Pack(toPack)) {
+            const std::string name = fmt::format("{}-{}", atlas, number++);
+            const double width = layout.width, height = layout.height;
+            Canvas page(layout.width, layout.height);
+            for (const auto& [sheet, index, box] : layout.sprites) {
+                const DrawnSprite& sprite = sprites[sheet][index];
+                page.Paste(sprite.pixels, box.x, box.y, SpriteBorder);
+                Describe(sheets[sheet].path + "/" + sprite.id, sprite, name,
+                         {box.x / width, box.y / height, box.width / width, box.height / height});
+            }
+            SavePage(name, page, page.Halved());
+        }
+        Save("art/" + atlas + ".json", catalogue.dump());
+        return written;
+    }
+
+private:
+    void AddPicture(const std::string& path, const DrawnSprite& sprite) {
+        Describe(path, sprite, path, {0, 0, 1, 1});
+        // A picture that is drawn at half density already would only be blurred by halving it again.
+        SavePage(path, sprite.pixels, sprite.scale <= 0.5 ? sprite.pixels : sprite.pixels.Halved());
+    }
+
+    void Describe(const std::string& path, const DrawnSprite& sprite, const std::string& page,
+                  std::array<double, 4> uv) {
+        catalogue[path] = {{"Page", page},          {"Opaque", sprite.picture && sprite.pixels.Opaque()},
+                           {"Frame", sprite.frame}, {"Trimmed", sprite.trimmed},
+                           {"Slice", sprite.slice}, {"Uv", uv}};
+    }
+
+    void SavePage(const std::string& name, const Canvas& full, const Canvas& half) {
+        Save("art/full/" + name + ".png", full.Png());
+        Save("art/half/" + name + ".png", half.Png());
+    }
+
+    void Save(const std::string& file, std::string_view content) {
+        WriteWhole(output / file, content);
+        written.push_back(file);
+    }
+
+    fs::path output;
+    Json catalogue = Json::object();
+    Bakery::Outputs written;
+};
+
+} // namespace
+
+void BakeArt(Bakery& bakery) {
+    std::vector<fs::path> files = bakery.List("art", ".svg");
+    std::erase_if(files, [](const fs::path& file) { return file.filename() == Materials; });
+    std::vector<DrawnSheet> sheets(files.size());
+    bakery.InParallel(files.size(), [&](std::size_t i) { sheets[i] = DrawSheet(bakery, files[i]); });
+
+    std::map<std::string, std::vector<DrawnSheet>> atlases;
+    for (const DrawnSheet& sheet : sheets)
+        if (!sheet.fingerprint.empty())
+            atlases[sheet.path.substr(0, sheet.path.find('/'))].push_back(sheet);
+
+    bakery.InParallel(atlases.size(), [&](std::size_t i) {
+        const auto& atlas = *std::next(atlases.begin(), std::ptrdiff_t(i));
+        std::string inputs;
+        for (const DrawnSheet& sheet : atlas.second)
+            inputs += sheet.path + sheet.fingerprint;
+        bakery.Make("atlas " + atlas.first, inputs,
+                    [&] { return AtlasWriter(bakery.Output()).Write(atlas.first, atlas.second); });
+    });
+}
