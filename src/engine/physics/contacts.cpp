@@ -4,6 +4,7 @@
 #include "engine/core/per_run.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/scene/prefetch.h"
 
 #include <box2d/b2_dynamic_tree.h>
 
@@ -113,9 +114,12 @@ private:
     void SortIntoLayers() {
         for (Layer& layer : layers)
             layer.Clear();
-        for (Collider* collider : Collider::AllEnabled())
-            if (const int layer = collider->Object().Layer; layer >= 0 && layer < LayerCount)
-                layers[layer].Add(*collider);
+        const Roster<Collider>& colliders = Collider::AllEnabled();
+        for (std::size_t i = 0; i < colliders.size(); ++i) {
+            PrefetchAhead(colliders, i);
+            if (const int layer = colliders[i]->Object().Layer; layer >= 0 && layer < LayerCount)
+                layers[layer].Add(*colliders[i]);
+        }
     }
 
     // Only the smaller side goes into a tree: keeping thousands of bullets in one costs far more than asking it.

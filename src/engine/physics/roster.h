@@ -19,6 +19,8 @@ public:
         members.pop_back();
     }
 
+    std::size_t size() const { return members.size(); }
+    T* operator[](std::size_t index) const { return members[index]; }
     auto begin() const { return members.begin(); }
     auto end() const { return members.end(); }
 

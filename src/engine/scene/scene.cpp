@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/time.h"
+#include "engine/scene/prefetch.h"
 
 #include <stdexcept>
 
@@ -30,9 +31,11 @@ public:
     /// `prepare` says whether to call a component now.
     template <class Prepare>
     void Pass(Prepare prepare) {
-        for (std::size_t i = 0, count = list.size(); i < count; ++i)
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            PrefetchAhead(list, i);
             if (Component* component = list[i]; component && prepare(*component))
                 component->RunHook(hookName, hook);
+        }
         CloseGaps();
     }
 
