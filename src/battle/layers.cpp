@@ -1,0 +1,10 @@
+#include "battle/layers.h"
+
+#include "engine/physics/layers.h"
+
+void BattleLayer::Connect() {
+    LayerMatrix::Allow(PlayerShot, {Hostile, GiftBox, BossShield});
+    LayerMatrix::Allow(EnemyBullet, {Aircraft, CardShield});
+    LayerMatrix::Allow(Aircraft, {Hostile});
+    LayerMatrix::Allow(Pow, {Hostile, GiftBox});
+}
