@@ -1,7 +1,5 @@
 #include "battle/layers.h"
 
-#include "engine/physics/layers.h"
-
 void BattleLayer::Connect() {
     LayerMatrix::Allow(PlayerShot, {Hostile, GiftBox, BossShield});
     LayerMatrix::Allow(EnemyBullet, {Aircraft, CardShield});

@@ -1,6 +1,7 @@
 // What can touch what on the battlefield, and what is drawn over what.
 #pragma once
 
+#include "engine/physics/layers.h"
 #include "engine/render/drawable.h"
 
 /// Values of `SceneObject::Layer`. Bullets vanish on any contact, so the matrix in layers.cpp decides what they meet.
@@ -21,8 +22,8 @@ enum : int {
 };
 
 /// For casts: what our beams stop at, and what hostile ones look for.
-inline constexpr unsigned Targets = 1u << Hostile | 1u << GiftBox | 1u << BossShield;
-inline constexpr unsigned AircraftOnly = 1u << Aircraft;
+inline constexpr LayerMask Targets{Hostile, GiftBox, BossShield};
+inline constexpr LayerMask AircraftOnly{Aircraft};
 
 /// Hands the matrix to the engine.
 void Connect();
