@@ -12,9 +12,12 @@ std::uint8_t Byte(float share) {
     return std::uint8_t(Clamp01(share) * 255 + 0.5f); // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
-Pixel Premultiplied(Color color, bool additive) {
-    const float alpha = Clamp01(color.a);
-    return {Byte(color.r * alpha), Byte(color.g * alpha), Byte(color.b * alpha), Byte(additive ? 0 : alpha)};
+DrawList::Shade ShadeOf(Color color, const Paint& paint) {
+    const float alpha = Clamp01(color.a), flash = Clamp01(paint.flash);
+    const float own = alpha * (1 - flash);
+    return {{Byte(color.r * own), Byte(color.g * own), Byte(color.b * own), Byte(paint.additive ? 0 : alpha)},
+            Byte(alpha * flash),
+            Byte(paint.greyscale)};
 }
 
 Vec2 Min(Vec2 a, Vec2 b) {
@@ -78,11 +81,11 @@ void DrawList::Add(const Texture& texture, const Rect& uv, const Rect& target, c
     for (Vec2& point : points)
         point = toWorld.Point(point);
     if (Vertex* quad = Append(texture, points, paint, paint.tint.a >= 1)) {
-        const Pixel color = Premultiplied(paint.tint, paint.additive);
+        const Shade shade = ShadeOf(paint.tint, paint);
         const Points uvs = CornersOf(uv);
         for (int i = 0; i < 4; ++i) {
             quad[i].uv = uvs[i];
-            quad[i].color = color;
+            quad[i].shade = shade;
         }
     }
 }
@@ -92,7 +95,7 @@ void DrawList::Add(const Texture& texture, const std::array<Corner, 4>& corners,
     if (Vertex* quad = Append(texture, points, paint, false)) {
         for (int i = 0; i < 4; ++i) {
             quad[i].uv = corners[i].uv;
-            quad[i].color = Premultiplied(corners[i].color * paint.tint, paint.additive);
+            quad[i].shade = ShadeOf(corners[i].color * paint.tint, paint);
         }
     }
 }
@@ -122,14 +125,10 @@ DrawList::Vertex* DrawList::Append(const Texture& texture, Points points, const 
 
     const bool blended = !(solid && texture.Opaque() && !paint.additive);
     Batch& batch = BatchFor(texture, blended, shown.Size().x * shown.Size().y);
-    Vertex vertex{.flash = Byte(paint.flash),
-                  .greyscale = Byte(paint.greyscale),
-                  .secondTexture = std::uint8_t(batch.textures[0] == &texture ? 0 : 255)};
-    batch.effects |= vertex.flash || vertex.greyscale;
-    for (Vec2 point : points) {
-        vertex.position = point;
-        vertices.push_back(vertex);
-    }
+    batch.effects |= paint.flash > 0 || paint.greyscale > 0;
+    const std::uint8_t secondTexture = batch.textures[0] == &texture ? 0 : 255;
+    for (const Vec2& point : points)
+        vertices.push_back({.position = point, .secondTexture = secondTexture});
     return &vertices.back() - 3;
 }
 

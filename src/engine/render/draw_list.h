@@ -60,10 +60,18 @@ public:
 
     // What the renderer reads. Positions and clips are relative to the eye.
 
+    struct Shade {
+        /// Multiplies the texture. An alpha of 0 hides nothing of what lies behind, which is what makes it additive.
+        Pixel color;
+        /// The white that is added.
+        std::uint8_t flash = 0;
+        std::uint8_t greyscale = 0;
+    };
+
     struct Vertex {
         Vec2 position, uv;
-        Pixel color;
-        std::uint8_t flash = 0, greyscale = 0, secondTexture = 0, unused = 0;
+        Shade shade;
+        std::uint8_t secondTexture = 0;
     };
 
     struct Batch {
@@ -86,7 +94,7 @@ public:
 private:
     using Points = std::array<Vec2, 4>;
 
-    /// Returns the quad's vertices with all but `uv` and `color` filled in, or null when it is out of sight.
+    /// Returns the quad's vertices with all but `uv` and `shade` filled in, or null when it is out of sight.
     Vertex* Append(const Texture& texture, Points points, const Paint& paint, bool solid);
     Batch& BatchFor(const Texture& texture, bool blended, float area);
 

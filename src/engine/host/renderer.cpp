@@ -1,0 +1,243 @@
+#include "engine/host/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+
+#include <GLES2/gl2.h>
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+// As many as 16-bit indices reach.
+constexpr int QuadsPerCall = 65536 / 4;
+constexpr int FramesToKeepUnusedTextures = 30 * Time::StepsPerSecond;
+// Up to this many pixels for an art unit, the pages of half density are sharp enough.
+constexpr float HalfDensityReach = 0.56f;
+
+constexpr std::array Attributes{"position", "uv", "color", "extras"};
+
+constexpr const char* VertexShader = R"(
+    attribute vec2 position, uv;
+    attribute vec4 color;
+    attribute vec3 extras;
+    uniform vec2 viewScale;
+    varying vec2 at;
+    varying vec4 tint;
+    varying vec3 flashGreySecond;
+    void main() {
+        at = uv;
+        tint = color;
+        flashGreySecond = extras;
+        gl_Position = vec4(position * viewScale, 0.0, 1.0);
+    })";
+
+// Without a GPU every instruction here counts, so a batch gets a program with only what it uses.
+constexpr const char* FragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D first, second;
+    varying vec2 at;
+    varying vec4 tint;
+    varying vec3 flashGreySecond;
+    void main() {
+        vec4 texel = texture2D(first, at);
+    #if TWO_TEXTURES
+        texel = mix(texel, texture2D(second, at), flashGreySecond.z);
+    #endif
+        vec4 result = texel * tint;
+    #if EFFECTS
+        vec3 grey = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+        result.rgb = mix(result.rgb, grey, flashGreySecond.y) + texel.a * flashGreySecond.x;
+    #endif
+        gl_FragColor = result;
+    })";
+
+GLuint LinkProgram(bool effects, bool twoTextures) {
+    const std::string switches = fmt::format("#define EFFECTS {:d}\n#define TWO_TEXTURES {:d}\n", effects, twoTextures);
+    const GLuint program = glCreateProgram();
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const std::array sources{switches.c_str(), stage == GL_VERTEX_SHADER ? VertexShader : FragmentShader};
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, sources.size(), sources.data(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    for (GLuint index = 0; index < Attributes.size(); ++index)
+        glBindAttribLocation(program, index, Attributes[index]);
+    glLinkProgram(program);
+
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
+    }
+    return program;
+}
+
+void PointAtVertices(int firstQuad) {
+    const auto describe = [&](GLuint index, GLint size, GLenum type, std::size_t offset) {
+        offset += sizeof(Vertex) * 4 * firstQuad;
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes offsets as pointers
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    static_assert(offsetof(Vertex, secondTexture) == offsetof(Vertex, shade.flash) + 2);
+    describe(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    describe(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, shade.color));
+    describe(3, 3, GL_UNSIGNED_BYTE, offsetof(Vertex, shade.flash));
+}
+
+void Scissor(const Rect& clip) {
+    const auto inWindow = [](Vec2 world) {
+        const Vec2 pixel = Screen::ToPixel(world) + Screen::Viewport().min;
+        return std::pair(GLint(std::lround(pixel.x)), GLint(std::lround(pixel.y)));
+    };
+    const auto [left, bottom] = inWindow(clip.min);
+    const auto [right, top] = inWindow(clip.max);
+    glScissor(left, bottom, right - left, top - bottom);
+}
+
+void Switch(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+std::string_view Density() {
+    return Screen::PixelsPerUnit() / ArtUnitsPerWorldUnit <= HalfDensityReach ? "half" : "full";
+}
+
+/// A page that can't be read is reported once and then shows nothing.
+Bitmap ReadPage(const Texture& texture) {
+    Bitmap page(1, 1);
+    Guarded("Loading a texture", [&] {
+        page = Bitmap::LoadPng(fmt::format("{}/art/{}/{}.png", Assets::Folder(), Density(), texture.Page()));
+    });
+    return page;
+}
+
+std::size_t Upload(const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return bitmap.pixels.size() * sizeof(Pixel);
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    for (std::size_t variant = 0; variant < programs.size(); ++variant) {
+        const GLuint name = LinkProgram(variant & 1, variant & 2);
+        programs[variant] = {name, glGetUniformLocation(name, "viewScale")};
+        glUseProgram(name);
+        glUniform1i(glGetUniformLocation(name, "second"), 1);
+    }
+
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < QuadsPerCall; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(GLushort(4 * quad + corner));
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(indices).size_bytes()), indices.data(), GL_STATIC_DRAW);
+
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (GLuint index = 0; index < Attributes.size(); ++index)
+        glEnableVertexAttribArray(index);
+
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+    glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    for (const auto& [id, texture] : textures)
+        glDeleteTextures(1, &texture.name);
+    for (const Program& program : programs)
+        glDeleteProgram(program.name);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+}
+
+void Renderer::Render(const DrawList& list) {
+    ++frame;
+    stats = {.quads = list.QuadCount()};
+    for (const Texture* texture : Sprite::Preloaded())
+        Bind(*texture);
+
+    const Rect viewport = Screen::Viewport();
+    glViewport(GLint(viewport.min.x), GLint(viewport.min.y), GLsizei(viewport.Size().x), GLsizei(viewport.Size().y));
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches())
+        Draw(batch);
+    DropUnusedTextures();
+}
+
+void Renderer::Draw(const DrawList::Batch& batch) {
+    const auto [first, second] = batch.textures;
+    if (second) {
+        glActiveTexture(GL_TEXTURE1);
+        Bind(*second);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    Bind(*first);
+    UseProgram(batch.effects, second != nullptr);
+    Switch(GL_BLEND, batch.blended);
+    Scissor(batch.clip);
+
+    for (int done = 0; done < batch.quadCount; done += QuadsPerCall) {
+        PointAtVertices(batch.firstQuad + done);
+        glDrawElements(GL_TRIANGLES, 6 * std::min(batch.quadCount - done, QuadsPerCall), GL_UNSIGNED_SHORT, nullptr);
+        ++stats.drawCalls;
+    }
+}
+
+void Renderer::UseProgram(bool effects, bool twoTextures) {
+    const Program& program = programs[(effects ? 1 : 0) + (twoTextures ? 2 : 0)];
+    const Vec2 scale = 1.0f / Screen::View().max;
+    glUseProgram(program.name);
+    glUniform2f(program.viewScale, scale.x, scale.y);
+}
+
+void Renderer::Bind(const Texture& texture) {
+    const auto [entry, isNew] = textures.try_emplace(texture.Id());
+    Uploaded& uploaded = entry->second;
+    if (isNew)
+        glGenTextures(1, &uploaded.name);
+    glBindTexture(GL_TEXTURE_2D, uploaded.name);
+    uploaded.lastUsed = frame;
+
+    if (texture.Page().empty()) {
+        if (isNew || uploaded.version != texture.Version())
+            uploaded.bytes = Upload(texture.Pixels());
+        uploaded.version = texture.Version();
+    } else if (uploaded.density != Density()) {
+        uploaded.bytes = Upload(ReadPage(texture));
+        uploaded.density = Density();
+        ++stats.pagesLoaded;
+    }
+}
+
+void Renderer::DropUnusedTextures() {
+    for (auto entry = textures.begin(); entry != textures.end();) {
+        if (frame - entry->second.lastUsed > FramesToKeepUnusedTextures) {
+            glDeleteTextures(1, &entry->second.name);
+            entry = textures.erase(entry);
+        } else {
+            stats.textureBytes += entry++->second.bytes;
+        }
+    }
+}

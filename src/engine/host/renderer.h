@@ -1,0 +1,51 @@
+// Paints a draw list with OpenGL ES 2, one draw call for each batch. It lives within the life of its context.
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+#include <unordered_map>
+
+struct RenderStats {
+    int drawCalls = 0, quads = 0;
+    /// Textures that were read from their files for this frame.
+    int pagesLoaded = 0;
+    /// Of all textures that are held.
+    std::size_t textureBytes = 0;
+};
+
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Fills the whole of the bound framebuffer, which has the size that `Screen` says.
+    void Render(const DrawList& list);
+    const RenderStats& Stats() const { return stats; }
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int viewScale = 0;
+    };
+
+    struct Uploaded {
+        unsigned name = 0;
+        std::uint64_t version = 0;
+        /// The folder of baked pages that it came from; empty for a texture from memory.
+        std::string_view density;
+        std::size_t bytes = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    void Draw(const DrawList::Batch& batch);
+    void UseProgram(bool effects, bool twoTextures);
+    void Bind(const Texture& texture);
+    void DropUnusedTextures();
+
+    std::array<Program, 4> programs;
+    unsigned vertexBuffer = 0, indexBuffer = 0;
+    std::unordered_map<std::uint64_t, Uploaded> textures;
+    std::int64_t frame = 0;
+    RenderStats stats;
+};
