@@ -1,0 +1,73 @@
+#include "engine/core/files.h"
+#include "engine/render/bitmap.h"
+#include "support/engine_test.h"
+
+#include <filesystem>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct BakerTest : testing::Test {
+    void Sheet(const std::string& name, const std::string& content) {
+        WriteFile(sources + "art/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + content + "</svg>");
+    }
+
+    /// Returns what the baker printed.
+    std::string Bake(bool succeeds = true) {
+        const std::string log = folder.Path() + "/log";
+        const std::string command = fmt::format("'{}' '{}' '{}' >'{}' 2>&1", BAKER, sources, output, log);
+        EXPECT_EQ(std::system(command.c_str()) == 0, succeeds);
+        return ReadFile(log).value_or("");
+    }
+
+    TempFolder folder;
+    std::string sources = folder.Path() + "/in/", output = folder.Path() + "/out/";
+    std::string dot = "<symbol id='dot' viewBox='-50 -50 100 100'><rect width='10' height='20'/></symbol>";
+};
+
+TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
+    Sheet("a/one", dot);
+    Sheet("a/two", dot);
+    Sheet("b/three", dot);
+    Bake();
+    EXPECT_THAT(ReadFile(output + "art/a.json").value(), HasSubstr(R"("Trimmed":[-2.0,-2.0,14.0,24.0])"));
+    Sheet("a/one", dot);
+    EXPECT_EQ(Bake(), "");
+
+    Sheet("a/materials", "<defs><g id='new'/></defs>");
+    EXPECT_EQ(Bake(), "Assets baked: 3\n") << "Two sheets and their atlas";
+    std::filesystem::remove(output + "art/half/a-0.png");
+    std::filesystem::remove_all(sources + "art/b");
+    EXPECT_EQ(Bake(), "Assets baked: 1\n");
+    EXPECT_FALSE(std::filesystem::exists(output + "art/full/b-0.png"));
+}
+
+TEST_F(BakerTest, MaterialsAreMergedAndAStripKeepsItsEdges) {
+    Sheet("materials",
+          "<defs><style>.paint { fill: blue; fill-opacity: .5 }</style>"
+          "<filter id='soft' color-interpolation-filters='sRGB'><feGaussianBlur stdDeviation='2'/></filter>"
+          "<rect id='strip' class='paint' x='-99' y='-99' width='200' height='200'/></defs>");
+    Sheet("a/materials", "<defs><style>.paint { fill: red }</style></defs>");
+    Sheet("a/beam", "<symbol id='strip' viewBox='0 0 8 8'><use href='#strip' filter='url(#soft)'/></symbol>");
+    Bake();
+    for (const char* page : {"art/full/a-0.png", "art/half/a-0.png"})
+        for (const Pixel pixel : Bitmap::LoadPng(output + page).pixels)
+            ASSERT_TRUE(std::abs(pixel.a - 128) <= 2 && pixel.r == pixel.a && pixel.b == 0) << page;
+}
+
+TEST_F(BakerTest, AnErrorNamesTheFileAndThePlaceUntilItIsMended) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<symbol id='x' viewBox='0 0 9'/>", "symbol \"x\": viewBox"},
+        {"<symbol id='x' viewBox='0 0 9 9' data-slice='5 0 5 0'/>", "symbol \"x\": data-slice"},
+        {"<symbol id='x' viewBox='0 0 9000 9'/>", "symbol \"x\": it is larger"},
+        {dot + dot, "symbol \"dot\": there are two"},
+        {"\n\n<g>", "Error on line 3"}};
+    for (const auto& [content, message] : cases) {
+        Sheet("a/bad", content);
+        for (int bake = 0; bake < 2; ++bake)
+            EXPECT_THAT(Bake(false), HasSubstr(std::string("art/a/bad.svg: ") + message));
+    }
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+#include "engine/host/display.h"
+#include "engine/host/host.h"
+#include "engine/host/pacer.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/glyph_atlas.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "support/engine_test.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Dark{0, 0, 0, 255};
+
+MATCHER_P(Looks, wanted, "") {
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 2;
+}
+
+struct RenderTest : EngineTest {
+    /// One world unit wide.
+    static SpriteRenderer& Square(Pixel color) {
+        return SceneObject::Create("Square").Add<SpriteRenderer>(Sprite::FromBitmap({180, 180, color}));
+    }
+
+    Pixel Seen(Vec2 at = {}) {
+        const Vec2 point = display.ToWindow(Screen::ToPixel(at));
+        return display.Capture().At(int(point.x), int(point.y));
+    }
+
+    Display display{{.windowless = true}};
+};
+
+TEST_F(RenderTest, PaintsOverABlueGround) {
+    Square(Blue);
+    SpriteRenderer& top = Square({200, 100, 0, 255});
+    const std::pair<Paint, Pixel> cases[] = {{{}, {200, 100, 0}},
+                                             {{.tint = {0.5f, 1, 1, 1}}, {100, 100, 0}},
+                                             {{.tint = White.WithAlpha(0.5f)}, {100, 50, 127}},
+                                             {{.additive = true}, {200, 100, 255}},
+                                             {{.flash = 1}, {255, 255, 255}},
+                                             {{.tint = White.WithAlpha(0.5f), .flash = 1}, {128, 128, 255}},
+                                             {{.greyscale = 1}, {118, 118, 118}}};
+    for (const auto& [paint, wanted] : cases) {
+        std::tie(top.Tint, top.Additive, top.Flash, top.Greyscale) =
+            std::tie(paint.tint, paint.additive, paint.flash, paint.greyscale);
+        EXPECT_THAT(Seen(), Looks(wanted));
+        EXPECT_EQ(display.Stats().drawCalls, 1);
+    }
+}
+
+TEST_F(RenderTest, PaintsByLayerThenOrderThenEnabling) {
+    SpriteRenderer &red = Square(Red), &green = Square(Green);
+    EXPECT_EQ(Seen(), Green);
+    red.SetEnabled(false);
+    red.SetEnabled(true);
+    EXPECT_EQ(Seen(), Red);
+    red.SetOrder(-1);
+    EXPECT_EQ(Seen(), Green);
+    red.SetSorting(SortingLayer::Effects, -1);
+    EXPECT_EQ(Seen(), Red);
+    red.Object().DestroyImmediate();
+    green.Object().SetActive(false);
+    EXPECT_EQ(Seen(), Dark);
+}
+
+TEST_F(RenderTest, ClipsNestAndAWideWindowIsPillarboxed) {
+    struct Clipped : Drawable {
+        void Draw(DrawList& list) override {
+            const Rect all{{-99, -99}, {99, 99}};
+            list.Fill(all, {}, {Color::Hex(0x0000ff)});
+            list.PushClip({{0, 0}, {2, 2}});
+            list.PushClip({{1, -2}, {3, 1}});
+            list.Fill(all, {}, {Color::Hex(0xff0000)});
+        }
+    };
+    SceneObject::Create("Clipped").Add<Clipped>();
+    Screen::Resize(400, 200);
+    EXPECT_EQ(Screen::View(), (Rect{{-3.75f, -5}, {3.75f, 5}}));
+    EXPECT_EQ(Seen({1.5f, 0.5f}), Red);
+    for (const Vec2& outside : {Vec2{0.5f, 0.5f}, Vec2{2.5f, 0.5f}, Vec2{1.5f, -0.5f}, Vec2{1.5f, 1.5f}})
+        EXPECT_EQ(Seen(outside), Blue);
+    EXPECT_EQ(Seen({3.9f, 0}), Dark);
+}
+
+TEST_F(RenderTest, TheCameraMovesTheFieldButNotTheInterface) {
+    Square(Red);
+    Square(Green).SetSorting(SortingLayer::Interface);
+    Square(Blue).SetPosition({-2, 0});
+    Camera::Main().SetPosition({2, 0});
+    EXPECT_EQ(Seen({-2, 0}), Red);
+    EXPECT_EQ(Seen(), Green);
+    EXPECT_EQ(display.Stats().quads, 2) << "The blue one is out of sight";
+}
+
+TEST_F(RenderTest, ATextureOffsetWrapsThePictureDownwards) {
+    Bitmap stripes(180, 180, Green);
+    std::fill_n(stripes.pixels.begin(), 180 * 90, Red);
+    SceneObject::Create("Stripes").Add<SpriteRenderer>(Sprite::FromBitmap(stripes)).TextureOffset = {0, 3.25f};
+    EXPECT_EQ(Seen({0, 0.4f}), Green);
+    EXPECT_EQ(Seen({0, -0.1f}), Red);
+    EXPECT_EQ(Seen({0, -0.4f}), Green);
+}
+
+TEST_F(RenderTest, ABusyBattleTakesFewCallsAndLoadsNothingOncePreloaded) {
+    Sprite::Preload({"battle", "sectors/sector01"});
+    display.Render();
+    SceneObject::Create("Sky").Add<SpriteRenderer>("sectors/sector01/background");
+    int count = 0;
+    for (const SpriteRef& sprite : Assets::LoadAll<Sprite>("battle/enemies")) {
+        auto& renderer = SceneObject::Create("Part").Add<SpriteRenderer>(sprite);
+        renderer.Additive = ++count % 2;
+        renderer.Flash = float(count % 3) / 2;
+        if (count % 5 == 0)
+            SceneObject::Create("Score").Add<TextMesh>("+50");
+    }
+    display.Render();
+    EXPECT_GT(display.Stats().quads, 150);
+    EXPECT_LT(display.Stats().drawCalls, 20);
+    EXPECT_EQ(display.Stats().pagesLoaded, 0);
+}
+
+TEST_F(RenderTest, TextHasItsColourAndOutlineAlsoAfterTheGlyphAtlasFilledUp) {
+    const TextStyle style{.size = 200, .outlineColor = Color::Hex(0x0000ff), .outlineWidth = 8};
+    SceneObject::Create("Text").Add<TextMesh>("<color=#ff0000>十</color>", style);
+    for (char32_t character = U'怀'; !GlyphAtlas::Shared().Full(); ++character)
+        GlyphAtlas::Shared().Find(Font::Body, character, 200, 0);
+    const Bitmap picture = display.Capture();
+    EXPECT_EQ(picture.At(270, 500), Red);
+    EXPECT_GT(std::ranges::count(picture.pixels, Blue), 500);
+}
+
+TEST_F(RenderTest, TheHostFeedsInputAndPausesWithoutFocusAndBeforeQuitting) {
+    Screen::Resize(400, 200);
+    Host host(display, *runtime);
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        host.PumpEvents();
+    };
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 135, .y = 20}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    send({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_KP_PLUS}}});
+    Step(3);
+    EXPECT_EQ(Input::PointerPosition(), Vec2(10, 180));
+    EXPECT_TRUE(Input::KeyHeld(Key::Back) && Input::KeyHeld("[+]"));
+
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    EXPECT_TRUE(runtime->Paused());
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+    EXPECT_FALSE(runtime->Paused());
+    send({.type = SDL_QUIT});
+    host.Run();
+    EXPECT_TRUE(runtime->Paused());
+}
+
+TEST(Pacer, KeepsSixtyStepsASecondAndForgetsALongStall) {
+    using namespace std::chrono_literals;
+    for (const auto frame : {3ms, 17ms, 40ms}) {
+        Pacer pacer({});
+        int steps = 0;
+        for (Pacer::Moment now; now <= Pacer::Moment(2040ms); now += frame)
+            steps += pacer.Take(now);
+        EXPECT_EQ(steps, 123);
+        EXPECT_EQ(pacer.Take(Pacer::Moment(9s)), Pacer::MostStepsAtOnce);
+        EXPECT_EQ(pacer.Take(Pacer::Moment(9s)), 0);
+    }
+}
+
+} // namespace
