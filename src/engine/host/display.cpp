@@ -7,6 +7,13 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// What the GL driver keeps in its statics would count as leaked once it is unloaded, so here it stays loaded.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+#endif
+
 namespace {
 
 constexpr int LeastWidth = 216, LeastHeight = 384;
