@@ -2,16 +2,12 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-MATCHER_P2(IsAt, x, y, "") {
-    *result_listener << "at " << arg.Position().x << ", " << arg.Position().y;
-    return Distance(arg.Position(), Vec2(x, y)) < 2e-3f;
-}
 
 struct TweenTest : EngineTest {
     auto Note(const char* what) {
@@ -39,7 +35,7 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayEasesOutAndEndsOnTime) {
     EXPECT_THAT(notes, ElementsAre());
     object.SetPosition({1, 1});
     Step(31);
-    EXPECT_THAT(object, IsAt(4, 1));
+    EXPECT_THAT(object.Position(), Near(4, 1));
     Step(29);
     EXPECT_TRUE(tween.Active());
     Step();
@@ -52,9 +48,9 @@ TEST_F(TweenTest, LoopsRestartOrComeBackAndLeaveTheOtherAxisAlone) {
     Tween::MoveX(object, 4, 4).SpeedBased().Ease(Ease::Linear).Loops(Forever).OnStepComplete(owner, Note("step"));
     Tween::MoveY(object, 4, 1).Ease(Ease::Linear).Loops(4, Loop::Yoyo);
     Step(75);
-    EXPECT_THAT(object, IsAt(1, 3));
+    EXPECT_THAT(object.Position(), Near(1, 3));
     Step(195);
-    EXPECT_THAT(object, IsAt(2, 0));
+    EXPECT_THAT(object.Position(), Near(2, 0));
     EXPECT_EQ(notes.size(), 4u);
 }
 
@@ -72,7 +68,7 @@ TEST_F(TweenTest, OnlyRealTimeTweensRunWhileTheGameIsHeld) {
     typing.SpeedBased().Ease(Ease::Linear).RealTime().OnComplete(owner, Note("typed"));
     Step(18);
     EXPECT_EQ(text, "欢迎a");
-    EXPECT_THAT(object, IsAt(0, 0));
+    EXPECT_THAT(object.Position(), Near(0, 0));
     typing.Complete();
     typing.Complete();
     EXPECT_EQ(text, "欢迎a回来");
@@ -102,8 +98,8 @@ TEST_F(TweenTest, KillAllTakesOnlyThatTargetsTweensAndSparesThoseMadeMeanwhile) 
     EXPECT_FALSE(first.Active() || second.Active());
     EXPECT_TRUE(other.Active() && madeMeanwhile.Active());
     Step(60);
-    EXPECT_THAT(object, IsAt(0, 1));
-    EXPECT_THAT(*owner, IsAt(0, 1));
+    EXPECT_THAT(object.Position(), Near(0, 1));
+    EXPECT_THAT(owner->Position(), Near(0, 1));
     EXPECT_THAT(notes, ElementsAre());
 }
 
@@ -119,7 +115,7 @@ TEST_F(TweenTest, CallbacksMayKillCompleteDestroyAndThrow) {
     Tween::Value(*owner, 0, 1, 1, [](float) { throw std::runtime_error("setter"); });
     Tween::DelayedCall(owner, 0, [] { throw std::runtime_error("callback"); }).OnKill(owner, Note("goes on"));
     Step(70);
-    EXPECT_THAT(*owner, IsAt(1, 0));
+    EXPECT_THAT(owner->Position(), Near(1, 0));
     EXPECT_THAT(notes, ElementsAre("once", "goes on"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("setter"), HasSubstr("callback")));
 }
@@ -141,11 +137,11 @@ TEST_F(TweenTest, ASequenceStartsEachPartFromWhereTheLastEndedInEveryLoop) {
                                    .Join(Tween::MoveY(object, 4, 1))
                                    .Loops(Forever, loop);
         Step(150);
-        EXPECT_THAT(object, IsAt(1, 3));
+        EXPECT_THAT(object.Position(), Near(1, 3));
         Step(60);
-        EXPECT_THAT(object, IsAt(early.x, early.y));
+        EXPECT_THAT(object.Position(), Near(early.x, early.y));
         Step(loop == Loop::Yoyo ? 30 : 60);
-        EXPECT_THAT(object, IsAt(late.x, late.y));
+        EXPECT_THAT(object.Position(), Near(late.x, late.y));
         Step(150);
         EXPECT_EQ(notes.size(), calls);
         sequence.Kill();
@@ -154,7 +150,7 @@ TEST_F(TweenTest, ASequenceStartsEachPartFromWhereTheLastEndedInEveryLoop) {
 
 TEST_F(TweenTest, ASequenceCompletesItsPartsInOrderUnlessOneKillsIt) {
     Sequence(object).Append(Tween::MoveX(object, 2, 0.7f)).AppendCallback(owner, Note("done")).Complete();
-    EXPECT_THAT(object, IsAt(2, 0));
+    EXPECT_THAT(object.Position(), Near(2, 0));
     Sequence(object).AppendCallback(owner, [&] { Tween::KillAll(object); }).AppendCallback(owner, Note("never"));
     Step(2);
     EXPECT_THAT(notes, ElementsAre("done"));
@@ -171,20 +167,20 @@ TEST_F(TweenTest, APathIsFlownAtConstantSpeedNoseFirst) {
         nearest = std::min(nearest, Distance(object.Position(), {5, 2}));
     }
     EXPECT_LT(nearest, 0.03f);
-    EXPECT_THAT(object, IsAt(6, 8));
+    EXPECT_THAT(object.Position(), Near(6, 8));
     EXPECT_NEAR(object.Rotation(), 90, 1);
 
     Tween::Path(object, {{6, 9}, {3, 9}}, 1, PathType::Linear).Ease(Ease::Linear);
     Tween::Path(*owner, {}, 1).LookAhead(0.1f);
     Step(30);
-    EXPECT_THAT(object, IsAt(5, 9));
+    EXPECT_THAT(object.Position(), Near(5, 9));
 }
 
 TEST_F(TweenTest, PunchAndShakeEndWhereTheyBegan) {
     object.SetPosition({1, 1});
     Tween::Punch(object, {0, 0.1f}, 0.2f, 1);
     Step(6);
-    EXPECT_THAT(object, IsAt(1, 1.1f));
+    EXPECT_THAT(object.Position(), Near(1, 1.1f));
     Step(6);
     Tween::Shake(object, 2, 1);
     Step(6);

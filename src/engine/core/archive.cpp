@@ -109,6 +109,10 @@ bool Archive::IsText() const {
     return reading && node.is_string();
 }
 
+bool Archive::IsList() const {
+    return reading && node.is_array();
+}
+
 void Archive::Object(const Visit& fields) {
     if (!reading)
         node = Json::object();

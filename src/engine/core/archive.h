@@ -57,6 +57,7 @@ public:
     void Value(double& value);
     void Value(std::string& value);
     bool IsText() const;
+    bool IsList() const;
     /// Visits the members that `fields` names.
     void Object(const Visit& fields);
     void Member(std::string_view key, const Visit& visit);
