@@ -143,11 +143,11 @@ TEST_F(SkeletonTest, SkinsDecideWhatIsDrawnAndTheBounds) {
     EXPECT_THROW(crab.SetSkin("Nope"), AssetError);
 
     crab.SetSkin("Armed");
-    crab.SetPartFlash("arm_left", 1);
+    crab.SetPartTint("arm_left", Black);
     list.Clear();
     crab.Draw(list);
-    EXPECT_EQ(list.Vertices().front().flash, 255);
-    EXPECT_EQ(list.Vertices().back().flash, 0);
+    EXPECT_EQ(list.Vertices().front().color.r, 0);
+    EXPECT_EQ(list.Vertices().back().color.r, 255);
 }
 
 TEST_F(SkeletonTest, AMistakeInTheFileIsReportedWithItsPlace) {

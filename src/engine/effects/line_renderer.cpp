@@ -7,7 +7,7 @@ LineRenderer::LineRenderer(SpriteRef picture, float width, std::vector<Vec2> poi
 
 void LineRenderer::Trace(std::vector<Knot>& knots) const {
     float length = 0;
-    for (const Vec2 point : Points) {
+    for (const Vec2& point : Points) {
         const Vec2 position = WorldSpace ? point : Object().ToWorld().Point(point);
         length += knots.empty() ? 0 : Distance(knots.back().position, position);
         knots.push_back({position, length});
