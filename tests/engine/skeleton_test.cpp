@@ -146,8 +146,8 @@ TEST_F(SkeletonTest, SkinsDecideWhatIsDrawnAndTheBounds) {
     crab.SetPartTint("arm_left", Black);
     list.Clear();
     crab.Draw(list);
-    EXPECT_EQ(list.Vertices().front().color.r, 0);
-    EXPECT_EQ(list.Vertices().back().color.r, 255);
+    EXPECT_EQ(list.Vertices().front().shade.color.r, 0);
+    EXPECT_EQ(list.Vertices().back().shade.color.r, 255);
 }
 
 TEST_F(SkeletonTest, AMistakeInTheFileIsReportedWithItsPlace) {
