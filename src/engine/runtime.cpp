@@ -11,6 +11,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/pointer.h"
 
 Runtime::Runtime(const RuntimeOptions& options) {
     try {
@@ -39,6 +41,7 @@ void Runtime::Step() {
     InputFeed::Apply();
     Scene::ChangeIfDue();
     Scene::RunStarts();
+    Pointers::Dispatch();
 
     if (Time::Delta() > 0) {
         Body::StepAll();
@@ -56,6 +59,7 @@ void Runtime::Step() {
     Routines::Resume(RoutinePhase::EndOfFrame);
     Scene::EndStep();
     Preferences::Commit();
+    Canvas::RefreshAll();
 }
 
 void Runtime::SetPaused(bool value) {

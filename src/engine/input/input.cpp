@@ -55,7 +55,7 @@ struct State {
         case Event::Kind::KeyDown:
             if (keysDown.contains(event.text))
                 return false;
-            if (keysHeld.insert(event.text).second)
+            if (keysHeld.insert(event.text).second && !textWanted)
                 keysDown.insert(event.text);
             // While the input method is composing, keys are its own.
             if (composition.empty())

@@ -50,7 +50,7 @@ bool PointerUp();
 /// Where it is, or was last.
 Vec2 PointerPosition();
 
-/// In the one step in which the key went down.
+/// In the one step in which the key went down. Not while text is wanted: keys are then only keystrokes.
 bool KeyDown(std::string_view key);
 bool KeyHeld(std::string_view key);
 

@@ -32,6 +32,8 @@ void Drawable::DrawAll(DrawList& list) {
         const Vec2 eye = place.first < SortingLayer::Interface ? camera : Vec2{};
         list.LookFrom(eye);
         for (Drawable* drawable = chain.first; drawable; drawable = drawable->next) {
+            if (drawable->host && drawable->Object().IsWithin(drawable->host->Object()))
+                continue;
             try {
                 drawable->Draw(list);
             } catch (const std::exception& error) {

@@ -23,6 +23,9 @@ public:
     /// Changes nothing in the scene: a step may be drawn twice, or never.
     virtual void Draw(DrawList& list) = 0;
 
+    /// For as long as it stays under the host's object, `DrawAll` leaves this drawable for the host to draw.
+    void SetHost(const Drawable& value) { host = value; }
+
     /// Appends the whole scene, as the camera sees it.
     static void DrawAll(DrawList& list);
 
@@ -42,6 +45,7 @@ private:
 
     SortingLayer layer = SortingLayer::Default;
     int order = 0;
+    Handle<const Drawable> host;
     Chain* chain = nullptr;
     Drawable* previous = nullptr;
     Drawable* next = nullptr;
