@@ -1,6 +1,7 @@
 // Turns the sources under assets/ into what the game loads. The build runs it; it redoes only what has changed.
 #include "baker/art/art.h"
 #include "baker/bakery.h"
+#include "baker/sound/sound_step.h"
 
 #include <fmt/core.h>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) try {
     CopyData(bakery);
     CopyFonts(bakery);
     BakeArt(bakery);
+    BakeSound(bakery);
 
     const std::vector<std::string> errors = bakery.Finish();
     for (const std::string& error : errors)
