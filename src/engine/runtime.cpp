@@ -58,8 +58,8 @@ void Runtime::Step() {
     Scene::RunLateUpdates();
     Routines::Resume(RoutinePhase::EndOfFrame);
     Scene::EndStep();
-    Preferences::Commit();
     Canvas::RefreshAll();
+    Preferences::Commit();
 }
 
 void Runtime::SetPaused(bool value) {

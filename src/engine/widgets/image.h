@@ -10,7 +10,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 class Image : public Graphic {
 public:
     explicit Image(SpriteRef sprite = nullptr, Color tint = White);
-    explicit Image(Color color) : Image(nullptr, color) {}
+    explicit Image(Color color) : Image(SpriteRef(), color) {}
     /// Loads the sprite.
     explicit Image(const std::string& path, Color tint = White) : Image(Assets::Get<::Sprite>(path), tint) {}
 
