@@ -85,3 +85,5 @@ enum class Region { All, USA };
 /// The start items are, in order, three power-ups of 3, 5 and 10 bullet levels, and the bomb.
 inline constexpr int StartItemCount = 4;
 inline constexpr int SkipItemCount = 4;
+
+inline constexpr int CampaignLevelCount = 78;

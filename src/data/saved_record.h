@@ -30,8 +30,10 @@ std::optional<T> Read(const std::string& key) {
 /// Returns whether one was stored.
 template <class T>
 bool Load(const std::string& key, T& record) {
-    std::optional<T> stored = Read<T>(key);
-    record = stored ? std::move(*stored) : T();
+    const std::optional<T> stored = Read<T>(key);
+    // Copied, not moved, so that lists keep their memory.
+    const T loaded = stored.value_or(T());
+    record = loaded;
     return stored.has_value();
 }
 

@@ -97,7 +97,7 @@ std::vector<UnlockedAircraft> AircraftData::CheckUnlock(bool isShip, int current
 
 void AircraftData::FinishGame(bool isWin) {
     const PlayerInfo& player = GameData::Instance().PlayerInfo;
-    FinishGame(player.IndexShip, player.IndexDrone, isWin);
+    FinishGame(player.IndexShip(), player.IndexDrone(), isWin);
 }
 
 void AircraftData::FinishGame(int shipUse, int droneUse, bool isWin) {

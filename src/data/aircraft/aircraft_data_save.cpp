@@ -82,7 +82,7 @@ void AircraftData::LoadDataForEditor() {
 }
 
 void AircraftData::Save(bool isShip) const {
-    Saved::WriteText(ListKey(isShip), JsonHelper::ToJson(List(isShip)));
+    Saved::WriteList(ListKey(isShip), List(isShip));
 }
 
 void AircraftData::BackupDataOnline(PlayerServerInfo& backup) const {
@@ -119,7 +119,7 @@ void AircraftData::ChangeAircraftPart() {
         if (ShipDataInfor* craft = GetAircraftInfor(isShip, index); craft && number > 0)
             Accumulate(craft->EvolveItemNum, number);
     };
-    for (int id = 0; id < GameData::Instance().PlayerInfo.CurrentLevel; ++id) {
+    for (int id = 0; id < GameData::Instance().PlayerInfo.CurrentLevel(); ++id) {
         if (const auto level = LevelService::Instance().GetLvlById(id)) {
             grant(true, level->EvolveShipId, level->EvolveShipNum);
             grant(false, level->EvolveDroneId, level->EvolveDroneNum);

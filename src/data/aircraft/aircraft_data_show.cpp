@@ -30,7 +30,7 @@ std::string AircraftDataShow::LevelShow() const {
 
 bool AircraftDataShow::IsEquip() const {
     const PlayerInfo& player = GameData::Instance().PlayerInfo;
-    return Order == (IsShip ? player.IndexShip : player.IndexDrone);
+    return Order == (IsShip ? player.IndexShip() : player.IndexDrone());
 }
 
 AircraftEvolveData AircraftDataShow::GetEvolveData(int rankDelta) const {

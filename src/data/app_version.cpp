@@ -1,0 +1,5 @@
+#include "data/app_version.h"
+
+const char* AppVersion() {
+    return APP_VERSION;
+}
