@@ -88,7 +88,8 @@ bool GameData::WatchVideo(EquipmentType type, int order) {
         CurrentAircraftData.SaveShip();
         Log::Error("Seen ++ = {}", craft->VideoSeen);
     }
-    if (craft->VideoSeen < WithRoster(isShip, [&](const auto& rows) { return rows[order].VideoCount; }))
+    if (craft->VideoSeen < WithRoster(
+                               isShip, [&](const auto& rows) { return rows[order].VideoCount; }))
         return false;
     return CurrentAircraftData.Upgrade(isShip, order, TopLevel(isShip, order), true);
 }
@@ -118,7 +119,8 @@ void GameData::GrantUnlockRewards(bool isShip) {
             craft.IsGetRewardUnlock = true;
             PlayerInfo.GetAllRewardType(isShip ? AllRewardType::ShipPart : AllRewardType::DronePart, row.Id,
                                         UnlockRewardParts, ChangeCurrencyArea::Endgame);
-            DataSignals::OnUnlockReward->Raise({"恭喜你,获得新的进化碎片", row.Icon, UnlockRewardParts, row.EvolveItemIcon});
+            DataSignals::OnUnlockReward->Raise(
+                {"恭喜你,获得新的进化碎片", row.Icon, UnlockRewardParts, row.EvolveItemIcon});
         }
     });
     CurrentAircraftData.Save(isShip);

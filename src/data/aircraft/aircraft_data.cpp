@@ -9,7 +9,8 @@
 namespace {
 
 void CountNewCraft(bool isShip) {
-    QuestController::Instance().AddAchievementProgress(isShip ? QuestType::CountShip : QuestType::CountDrone, -1, 1, true);
+    QuestController::Instance().AddAchievementProgress(isShip ? QuestType::CountShip : QuestType::CountDrone, -1, 1,
+                                                       true);
 }
 
 } // namespace

@@ -99,7 +99,8 @@ void CheckDetails(TableCheck& check, const AircraftDetails& row, int index) {
 template <class Rows>
 void CheckRoster(TableCheck& check, const Rows& rows) {
     for (int index = 0; const auto& row : rows) {
-        check.Expect(!row.Name.empty() && IndexByName(rows, row.Name) == index, "row {} needs a name of its own", index);
+        check.Expect(!row.Name.empty() && IndexByName(rows, row.Name) == index, "row {} needs a name of its own",
+                     index);
         CheckDetails(check, row, index++);
         check.ExpectRows(row.Name + ": Levels", row.Levels, AircraftLevelCount);
         for (int level = 1; level < row.LevelCount(); ++level) {

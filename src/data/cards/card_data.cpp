@@ -38,7 +38,8 @@ std::shared_ptr<CardInfo> CardData::GetInfo(const PlayerCard& card, int order) c
 }
 
 int CardData::CardIndex(CardType type, StarType star) const {
-    const auto found = std::ranges::find_if(Cards, [&](const Card& row) { return row.Name == type && row.Star == star; });
+    const auto found =
+        std::ranges::find_if(Cards, [&](const Card& row) { return row.Name == type && row.Star == star; });
     return found == Cards.end() ? -1 : int(found - Cards.begin());
 }
 

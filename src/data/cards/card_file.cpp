@@ -90,7 +90,8 @@ void CardData::Check(TableCheck& check) const {
         check.Expect(std::ranges::count(Cards, CardType(kind), &Card::Name) == CardStarCount,
                      "there must be one {} card of each grade", EnumName(CardType(kind)));
     for (const Card& card : Cards) {
-        check.Expect(RollsAboveZero(card), "{} {}: a value can roll 0 or less", EnumName(card.Star), EnumName(card.Name));
+        check.Expect(RollsAboveZero(card), "{} {}: a value can roll 0 or less", EnumName(card.Star),
+                     EnumName(card.Name));
         check.ExpectSprite(card.Icon);
         check.ExpectSprite(card.IconInGame);
     }

@@ -54,7 +54,8 @@ void EndlessData::Check(TableCheck& check) const {
     for (int index = 0; const EndlessRankInfor& rank : RankInfor) {
         const std::string where = fmt::format("RankInfor[{}]", index);
         check.Expect(int(rank.Title) == index, "{}: the titles are out of order", where);
-        check.Expect(index == 0 || rank.NeededScore > RankInfor[index - 1].NeededScore, "{}: NeededScore must rise", where);
+        check.Expect(index == 0 || rank.NeededScore > RankInfor[index - 1].NeededScore, "{}: NeededScore must rise",
+                     where);
         check.ExpectSprite(rank.RankIcon);
         CheckRewards(check, where, rank.Rewards);
         ++index;

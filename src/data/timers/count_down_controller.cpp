@@ -41,7 +41,8 @@ void CountDownData::Check(TableCheck& check) const {
     check.ExpectRows("Seconds", Seconds, Timers.size());
     // A timer of one second ends as it starts.
     for (const NamedTimer& timer : Timers)
-        check.Expect(Seconds.contains(timer.name) && Seconds.at(timer.name) > 1, "{} needs a length above 1", timer.name);
+        check.Expect(Seconds.contains(timer.name) && Seconds.at(timer.name) > 1, "{} needs a length above 1",
+                     timer.name);
 }
 
 void CountDownController::OnAttach() {

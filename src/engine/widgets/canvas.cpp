@@ -52,7 +52,8 @@ void Canvas::OnDisable() {
 
 std::vector<Canvas*> Canvas::BackToFront() {
     std::vector<Canvas*> canvases = *liveCanvases;
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->Layer(), canvas->Order()); });
+    std::ranges::stable_sort(canvases, {},
+                             [](const Canvas* canvas) { return std::pair(canvas->Layer(), canvas->Order()); });
     return canvases;
 }
 

@@ -99,7 +99,8 @@ void Image::DrawCropped(DrawList& list, const Rect& target, const Paint& paint) 
             const Rect slice = Slice(targets, column, row);
             const Rect shown{glm::max(slice.min, filled.min), glm::min(slice.max, filled.max)};
             if (HasArea(shown))
-                list.AddPart(*Sprite, Remap(shown, slice, Slice(sources, column, row)), shown, Object().ToWorld(), paint);
+                list.AddPart(*Sprite, Remap(shown, slice, Slice(sources, column, row)), shown, Object().ToWorld(),
+                             paint);
         }
     }
 }

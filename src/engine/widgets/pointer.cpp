@@ -116,9 +116,8 @@ void Gesture::Advance(const Touch& touch) {
 }
 
 bool Gesture::Taken(const Handle<SceneObject>& object) {
-    return std::ranges::any_of(*gestures, [&](const auto& entry) {
-        return entry.second.pressed == object || entry.second.dragged == object;
-    });
+    return std::ranges::any_of(
+        *gestures, [&](const auto& entry) { return entry.second.pressed == object || entry.second.dragged == object; });
 }
 
 void Gesture::Begin() {
