@@ -1,0 +1,56 @@
+// The limits of the economy's and the event modes' tables: each case breaks one in the real table.
+#include "data/aircraft/aircraft_tables.h"
+#include "data/check.h"
+#include "data/economy/black_market_data.h"
+#include "data/economy/daily_reward_data.h"
+#include "data/economy/pack_data.h"
+#include "data/economy/shop_coin_data.h"
+#include "data/economy/spin_data.h"
+#include "data/economy/treasure_data.h"
+#include "data/modes/boss_battle_data.h"
+#include "data/modes/daily_challenge_data.h"
+#include "data/modes/halloween_data.h"
+#include "data/quests/quest_data.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using EconomyTables = EngineTest;
+
+template <class T>
+void ExpectRefused(const char* fault, void (*spoil)(T&)) {
+    T table = *T::Instance();
+    spoil(table);
+    T::SetInstance(table);
+    std::string found;
+    for (const TableFault& one : CheckTables()) {
+        EXPECT_THAT(one.File, testing::HasSubstr(T::Path)) << one.Message;
+        found += one.Message + "\n";
+    }
+    EXPECT_THAT(found, testing::HasSubstr(fault));
+    T::Release();
+}
+
+TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
+    ExpectRefused<ShopCoinData>("does not rise", [](auto& t) { t.Coins[2].Value = t.Coins[1].Value; });
+    ExpectRefused<ShopCoinData>("whole gems", [](auto& t) { t.Fule[1].BuyType = ShopCoinBuyType::Free; });
+    ExpectRefused<ShopCoinData>("one video row", [](auto& t) { t.Gem.clear(); });
+    ExpectRefused<PackData>("no StarterPack5", [](auto& t) { t.PackInfor.pop_back(); });
+    ExpectRefused<SpinData>("divide 360", [](auto& t) { t.Items.push_back(t.Items[0]); });
+    ExpectRefused<SpinData>("Items[0]", [](auto& t) { t.Items[0].Type = AllRewardType::Card; });
+    ExpectRefused<BlackMarketData>("not 100", [](auto& t) { t.Slot[1].SlotInfor.pop_back(); });
+    ExpectRefused<DailyRewardData>("AfterRookies has", [](auto& t) { t.AfterRookies.pop_back(); });
+    ExpectRefused<TreasureData>("lsRate has", [](auto& t) { ++t.lsTreasureInfor[0].timeToGetTarget; });
+    ExpectRefused<TreasureData>("no Drone card", [](auto& t) { std::swap(t.lsCardRate[0].CP, t.lsCardRate[0].Drone); });
+    ExpectRefused<AchievementData>("nothing reports", [](auto& t) { t.Achievement[1].ExtendId = -1; });
+    ExpectRefused<MissionData>("nothing reports", [](auto& t) { t.Mission[0].Type = QuestType::KillEnemy; });
+    ExpectRefused<MissionData>("coins or gems", [](auto& t) { t.Mission[0].Infor[0].RewardType = AllRewardType::Box; });
+    ExpectRefused<AvatarData>("never be unlocked", [](auto& t) { t.AvatarInfor.back().NumberNeeded = 10; });
+    ExpectRefused<DailyChallengeData>("within the campaign", [](auto& t) { t.LsChallenge[0].MaxLvl = 79; });
+    ExpectRefused<DailyChallengeData>("last offer", [](auto& t) { t.Rewards.pop_back(); });
+    ExpectRefused<HalloweenData>("not 100", [](auto& t) { t.rate[4].common -= 2; });
+    ExpectRefused<BossBattleData>("twice", [](auto& t) { t.BossesInfoEasyMode.BossesInfoEasyMode[1].BossKey = 1; });
+    ExpectRefused<BossBattleData>("cannot", [](auto& t) { t.BossesInfoHardMode.BossesInfoHardMode[0].BossKey = 12; });
+}
+
+} // namespace
