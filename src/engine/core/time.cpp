@@ -4,6 +4,7 @@ Time::State Time::state;
 
 void Time::Advance() {
     ++state.frame;
-    state.delta = RealDelta * state.scale;
-    state.now += double(state.scale) / StepsPerSecond;
+    const float scale = state.held ? 0 : state.scale;
+    state.delta = RealDelta * scale;
+    state.now += double(scale) / StepsPerSecond;
 }

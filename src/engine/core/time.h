@@ -20,6 +20,8 @@ public:
     static float Scale() { return state.scale; }
     /// Takes effect with the next step. 0 holds the game.
     static void SetScale(float scale) { state.scale = scale > 0 ? scale : 0; }
+    /// Holds the game from outside, whatever scale it sets for itself meanwhile.
+    static void SetHeld(bool held) { state.held = held; }
 
 private:
     friend class Runtime;
@@ -29,6 +31,7 @@ private:
         double now = 0;
         float delta = 0;
         float scale = 1;
+        bool held = false;
     };
 
     static void Advance();

@@ -23,6 +23,7 @@ struct State {
     std::optional<int> primaryId;
     Vec2 primaryPosition;
     std::set<std::string, std::less<>> keysDown, keysHeld;
+    bool keysCaptured = false;
     std::vector<Keystroke> keystrokes;
     std::string composition;
     std::optional<Rect> textWanted;
@@ -142,11 +143,15 @@ Vec2 Input::PointerPosition() {
 }
 
 bool Input::KeyDown(std::string_view key) {
-    return state->keysDown.contains(key);
+    return !state->keysCaptured && state->keysDown.contains(key);
 }
 
 bool Input::KeyHeld(std::string_view key) {
-    return state->keysHeld.contains(key);
+    return !state->keysCaptured && state->keysHeld.contains(key);
+}
+
+void Input::CaptureKeys(bool captured) {
+    state->keysCaptured = captured;
 }
 
 std::span<const Keystroke> Input::Keystrokes() {

@@ -53,6 +53,8 @@ Vec2 PointerPosition();
 /// In the one step in which the key went down. Not while text is wanted: keys are then only keystrokes.
 bool KeyDown(std::string_view key);
 bool KeyHeld(std::string_view key);
+/// While set, both are false, so that only a modal reader of `Keystrokes` hears the keys.
+void CaptureKeys(bool captured);
 
 /// This step's, in order.
 std::span<const Keystroke> Keystrokes();

@@ -50,7 +50,7 @@ void OfferSettings::Fields(Archive& archive) {
 }
 
 void Settings::Fields(Archive& archive) {
-    archive("Ads", Ads)("Publisher", Publisher)("Offers", Offers);
+    archive("Ads", Ads)("Publisher", Publisher)("Offers", Offers)("DebugCode", DebugCode);
 }
 
 Settings& Settings::Current() {

@@ -42,6 +42,8 @@ struct Settings {
     AdSettings Ads;
     PublisherSettings Publisher;
     OfferSettings Offers;
+    /// Switches the test menu on and off.
+    std::string DebugCode = "plumcorvida";
 
     void Fields(Archive& archive);
 

@@ -1,5 +1,6 @@
 #include "framework/utilities/game_helper.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace GameHelper {
@@ -23,6 +24,11 @@ std::vector<Vec2> FlipList(std::vector<Vec2> points) {
     for (Vec2& point : points)
         point.x = -point.x;
     return points;
+}
+
+void SetSizeY(SpriteRenderer& renderer, float size) {
+    if (renderer.Picture)
+        renderer.Object().SetLocalScale(Vec2(size / renderer.Picture->Size().y));
 }
 
 } // namespace GameHelper

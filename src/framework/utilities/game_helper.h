@@ -7,6 +7,7 @@
 #include <vector>
 
 class SceneObject;
+class SpriteRenderer;
 
 namespace GameHelper {
 
@@ -26,6 +27,9 @@ float GetAngle(Vec2 v);
 
 /// A path mirrored left to right.
 std::vector<Vec2> FlipList(std::vector<Vec2> points);
+
+/// Scales the object evenly, so that its sprite is `size` art units high. Without a sprite nothing changes.
+void SetSizeY(SpriteRenderer& renderer, float size);
 
 /// Draws from the game's seeded source.
 template <class List>
