@@ -9,10 +9,11 @@
 
 namespace {
 
-const std::vector<std::string> RecordKeys = {
-    "CurBlackMarketSlot",  "DailyRewardInfor",    "VipController",   "GiveAwaySaver",
-    "DailyChallengeSaver", "AchievementProgress", "MissionProgress", "CurrentUnlockAvatarProgress",
-    "UnlockedBBKey",       "IsWonMode"};
+const std::vector<std::string> RecordKeys = {"CurBlackMarketSlot",  "DailyRewardInfor",
+                                             "VipController",       "GiveAwaySaver",
+                                             "DailyChallengeSaver", "AchievementProgress",
+                                             "MissionProgress",     "CurrentUnlockAvatarProgress",
+                                             "UnlockedBBKey",       "IsWonMode"};
 
 class EconomySaves : public EngineTest {
 protected:

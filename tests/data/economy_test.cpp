@@ -119,8 +119,9 @@ TEST_F(Economy, AVipClaimHoldsForItsDate) {
 
     GameData::Instance().VipController.BoughtRemoveAds();
     GameData::Instance().VipController.SetBoughtDay();
-    EXPECT_EQ(Saved::ReadText("VipController"),
-              R"({"DayCount":1,"LastDayClaim":"2025/3/13","ClaimDays":[],"IsClaimDaily":true,"IsBoughtRemoveAds":false})");
+    EXPECT_EQ(
+        Saved::ReadText("VipController"),
+        R"({"DayCount":1,"LastDayClaim":"2025/3/13","ClaimDays":[],"IsClaimDaily":true,"IsBoughtRemoveAds":false})");
 }
 
 TEST_F(Economy, GiveAwaysAreRememberedByName) {

@@ -110,11 +110,10 @@ TEST_F(Quests, SavedProgressIsFittedToAChangedTable) {
     Saved::WriteText("AchievementProgress", R"({"Items":[{"Type":1,"ExtendId":-1,"Lvl":1,"Num":5,"IsDone":true},
         {"Type":12,"ExtendId":-1,"Lvl":9,"Num":-4}, {"Type":0,"ExtendId":3,"Lvl":1,"Num":8}]})");
     UseAchievements({Quest(KillEnemy, -1, 2), Quest(UseCurrency, -1, 2), Quest(KillBoss, 4), Quest(CountShip)});
-    EXPECT_THAT(Controller().AchievementProgress,
-                ElementsAre(QuestProgress{KillEnemy, -1, 1, 5, false, false},
-                            QuestProgress{UseCurrency, -1, 2, 0, false, true},
-                            QuestProgress{KillBoss, 4, 0, 0, false, false},
-                            QuestProgress{CountShip, -1, 0, 1, false, false}));
+    EXPECT_THAT(Controller().AchievementProgress, ElementsAre(QuestProgress{KillEnemy, -1, 1, 5, false, false},
+                                                              QuestProgress{UseCurrency, -1, 2, 0, false, true},
+                                                              QuestProgress{KillBoss, 4, 0, 0, false, false},
+                                                              QuestProgress{CountShip, -1, 0, 1, false, false}));
 }
 
 TEST_F(Quests, TheVeryFirstPurchaseIsCountedOnce) {
@@ -137,11 +136,20 @@ TEST_F(Quests, ANewAchievementStartsFromWhatThePlayerHas) {
     data.PlayerInfo.PLayerEndlessInfor().CurRank = 4;
 
     using enum QuestType;
-    const std::tuple<QuestType, int, int> cases[] = {
-        {CountShip, -1, 2},    {CountDrone, -1, 1}, {UpgradeShip, -1, 14},  {UpgradeDrone, -1, 1},
-        {CountCard, -1, 3},    {CountCard, 4, 2},   {CountCardLvl, -1, 2},  {CountCardLvl, 4, 1},
-        {UpgradeCard, -1, 10}, {UpgradeCard, 4, 4}, {UpgradeCard, 0, 0},    {EndlessRound, -1, 17},
-        {QuestType::EndlessRank, -1, 1}, {KillEnemy, -1, 0}};
+    const std::tuple<QuestType, int, int> cases[] = {{CountShip, -1, 2},
+                                                     {CountDrone, -1, 1},
+                                                     {UpgradeShip, -1, 14},
+                                                     {UpgradeDrone, -1, 1},
+                                                     {CountCard, -1, 3},
+                                                     {CountCard, 4, 2},
+                                                     {CountCardLvl, -1, 2},
+                                                     {CountCardLvl, 4, 1},
+                                                     {UpgradeCard, -1, 10},
+                                                     {UpgradeCard, 4, 4},
+                                                     {UpgradeCard, 0, 0},
+                                                     {EndlessRound, -1, 17},
+                                                     {QuestType::EndlessRank, -1, 1},
+                                                     {KillEnemy, -1, 0}};
     for (const auto& [type, extendId, count] : cases)
         EXPECT_EQ(StartingCount(Quest(type, extendId)), count) << EnumName(type) << " " << extendId;
 }
