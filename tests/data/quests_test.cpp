@@ -1,3 +1,4 @@
+#include "data/cards/card_data.h"
 #include "data/game_data.h"
 #include "data/quests/quest_controller.h"
 #include "data/quests/starting_count.h"

@@ -1,5 +1,6 @@
 #include "data/saved_record.h"
 #include "data/timers/local_count_down_for_currency.h"
+#include "engine/core/time.h"
 #include "support/game_data_test.h"
 
 namespace {
