@@ -65,7 +65,8 @@ TEST_F(PlayerSaves, WhatIsOutOfRangeIsFittedToTheTables) {
     Saved::WriteText("_playerData", R"({"DebugTest":true,"_gold":-5,"_gem":9,"_indexShip":3,"_indexDrone":40,
         "_currentLevel":9999,"_numberItem":[4],"_bonusBuyGem":[1],"_card":{"Index":5,"Level":70},
         "_playerEndlessInfor":{"CurRank":30,"SkipItemNumber":[]},"_playerProfile":{"AvatarID":-2}})");
-    Saved::WriteText("shipData", R"({"Items":[{"IsGetRewardUnlock":false,"Level":-1,"Rank":0},{"Level":900,"Rank":9}]})");
+    Saved::WriteText("shipData",
+                     R"({"Items":[{"IsGetRewardUnlock":false,"Level":-1,"Rank":0},{"Level":900,"Rank":9}]})");
     Saved::WriteText("Inventory", R"({"Cards":[{"Index":500},{"Index":2,"IsFavorite":[]}],"HalloweenItems":[-1,2],
         "Treasures":[{"num":4}]})");
     Saved::WriteText("BackupData", R"({"BackupCurrency":[3],"EndlessReward":[]})");

@@ -39,7 +39,9 @@ TEST_F(TablesTest, TheCheckNamesTheFileAndTheFault) {
     EXPECT_THAT(FaultsWith<ShipsUpgradeData>([](auto& t) { t.Ships[2].EvolveDatas[1].MaxLvl = 5; }),
                 HasSubstr("assets/data/ShipsUpgradeData.json: 三叉戟: MaxLvl must rise"));
     EXPECT_THAT(FaultsWith<DronesUpgradeData>([](auto& t) { t.Drones[1].Id = 0; }), HasSubstr("Id is 0"));
-    EXPECT_THAT(FaultsWith<CardData>([](auto& t) { t.Cards[5].Levels[3].Numeral[1] = {1, 2}; }),
+    EXPECT_THAT(FaultsWith<CardData>([](auto& t) {
+                    t.Cards[5].Levels[3].Numeral[1] = {1, 2};
+                }),
                 HasSubstr("Common Shield: a value can roll 0"));
     EXPECT_THAT(FaultsWith<ItemsData>([](auto& t) { t.Items[0].Icon = "no/such"; }), HasSubstr("\"no/such\""));
     EXPECT_THAT(FaultsWith<EndlessData>([](auto& t) { t.SkipItems.pop_back(); }), HasSubstr("SkipItems has 3 rows"));
@@ -81,11 +83,11 @@ TEST_F(TablesTest, APlayerWhoSpendsWhatTheLevelsPayKeepsPace) {
     Player().SetIndexDrone(0);
     for (int number = 1; number <= CampaignLevelCount; ++number) {
         // A ship's level adds nearly three times the power of a drone's.
-        while (Data().Upgrade(nextPrice(true) < 2.7 * nextPrice(false) ? EquipmentType::Ship : EquipmentType::Drone, 0, true)) {
+        while (Data().Upgrade(nextPrice(true) < 2.7 * nextPrice(false) ? EquipmentType::Ship : EquipmentType::Drone, 0,
+                              true)) {
         }
         const auto level = FromJson<LevelData>(fmt::format(R"({{"Number": {}}})", number));
         const float lead = Data().GetPlayerCp() / float(level.CombatPower);
-        printf("PACE %d %.2f ship %d drone %d\n", number, lead, Aircraft().Ships[0].Level, Aircraft().Drones[0].Level);
         EXPECT_GE(lead, 1) << "level " << number;
         EXPECT_LE(lead, 1.4f) << "level " << number;
         Player().AddGold(level.CoinReward, ChangeCurrencyArea::Endgame);

@@ -26,7 +26,7 @@ TEST_F(TimersTest, RestoringTakesOffTheTimeThatPassed) {
         bool repeats;
         int nowLeft, periods;
         bool done;
-    } cases[] = {{100, 50, false, 50, 0, false},     {100, 200, false, 0, 0, true},  {100, 1400, true, 500, 3, false},
+    } cases[] = {{100, 50, false, 50, 0, false},     {100, 200, false, 0, 0, true}, {100, 1400, true, 500, 3, false},
                  {100, -3600, false, 100, 0, false}, {0, 10, false, 590, 0, false}, {9000, 10, false, 600, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} s left, {} s ago", c.left, c.ago));
@@ -90,7 +90,6 @@ TEST_F(TimersTest, TimeSpentPausedCountsWhenTheGameIsThenClosed) {
     Box().StartCountDown(true);
     runtime->SetPaused(true);
     Calendar::Jump(TimeSpan::FromSeconds(1000));
-    options.date = Calendar::Now();
     Restart();
     Launch();
     EXPECT_NEAR(Left(Box()), Box().MaxTime - 1000, 3);

@@ -10,8 +10,8 @@ class GameDataTest : public EngineTest {
 protected:
     GameDataTest() {
         options.dataFolder = folder.Path();
-        options.date = DateTime(2025, 3, 10, 9);
         Restart();
+        Calendar::Set(DateTime(2025, 3, 10, 9));
         Launch();
     }
     ~GameDataTest() override { runtime.reset(); }
@@ -31,8 +31,8 @@ protected:
         std::map<std::string, std::string> stored;
         for (const std::string& key : Preferences::Keys())
             stored[key] = Preferences::GetString(key);
-        options.date = Calendar::Now().AddSeconds(seconds);
         Restart();
+        Calendar::Jump(TimeSpan::FromSeconds(seconds));
         Preferences::DeleteAll();
         for (const auto& [key, value] : stored)
             Preferences::SetString(key, value);

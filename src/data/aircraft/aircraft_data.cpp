@@ -24,8 +24,9 @@ bool AircraftData::Buy(bool isShip, int index, bool isSave) {
     if (!craft)
         return false;
     if (craft->Level < 0) {
-        craft->Level = 1;
+        // Counted first: quests that load only now start from the craft already owned.
         CountNewCraft(isShip);
+        craft->Level = 1;
     }
     if (isSave)
         Save(isShip);
