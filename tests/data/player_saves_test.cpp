@@ -2,6 +2,7 @@
 #include "data/cards/card_data.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
+#include "engine/storage/preferences.h"
 #include "framework/prefs/sercure_player_prefs.h"
 #include "support/game_data_test.h"
 
@@ -40,8 +41,7 @@ TEST_F(PlayerSaves, ADamagedEntryCostsOnlyItself) {
             Data().BackupData.EndlessScore = 77;
             Data().BackupData.SaveData();
             GameData::SetIsRemoveAds(true);
-            runtime->SetPaused(true);
-            Kill();
+            Restart();
             const bool raw = damage == "undecipherable" || key == "IsRemoveAds";
             if (raw)
                 Preferences::SetString(SercurePlayerPrefs::EncryptKey(key), damage);
@@ -61,7 +61,7 @@ TEST_F(PlayerSaves, ADamagedEntryCostsOnlyItself) {
 }
 
 TEST_F(PlayerSaves, WhatIsOutOfRangeIsFittedToTheTables) {
-    Kill();
+    Restart();
     Saved::WriteText("_playerData", R"({"DebugTest":true,"_gold":-5,"_gem":9,"_indexShip":3,"_indexDrone":40,
         "_currentLevel":9999,"_numberItem":[4],"_bonusBuyGem":[1],"_card":{"Index":5,"Level":70},
         "_playerEndlessInfor":{"CurRank":30,"SkipItemNumber":[]},"_playerProfile":{"AvatarID":-2}})");
@@ -127,7 +127,7 @@ TEST_F(PlayerSaves, OnlyANewVersionRerollsTheCardsAndThatIsSaved) {
 }
 
 TEST_F(PlayerSaves, ASaveFromBeforeEvolutionIsBroughtOverOnce) {
-    Kill();
+    Restart();
     ShipsUpgradeData table = *ShipsUpgradeData::Instance();
     table.Ships[0].OldLevels.assign(5, {.CombatPower = table.Ships[0].PowerAt(40) - 1});
     ShipsUpgradeData::SetInstance(table);

@@ -3,18 +3,15 @@
 
 #include "data/game_data.h"
 #include "data/timers/count_down_controller.h"
-#include "engine/storage/preferences.h"
 #include "support/engine_test.h"
 
 class GameDataTest : public EngineTest {
 protected:
     GameDataTest() {
-        options.dataFolder = folder.Path();
-        Restart();
+        UseDataFolder();
         Calendar::Set(DateTime(2025, 3, 10, 9));
         Launch();
     }
-    ~GameDataTest() override { runtime.reset(); }
 
     static GameData& Data() { return GameData::Instance(); }
     static PlayerInfo& Player() { return Data().PlayerInfo; }
@@ -26,26 +23,16 @@ protected:
         Step();
     }
 
-    /// Ends the run without letting it save anything more. The next run begins `seconds` later, not yet launched.
-    void Kill(double seconds = 0) {
-        std::map<std::string, std::string> stored;
-        for (const std::string& key : Preferences::Keys())
-            stored[key] = Preferences::GetString(key);
-        Restart();
-        Calendar::Jump(TimeSpan::FromSeconds(seconds));
-        Preferences::DeleteAll();
-        for (const auto& [key, value] : stored)
-            Preferences::SetString(key, value);
-    }
-
-    void KillAndLaunch(double seconds = 0) {
-        Kill(seconds);
+    /// After the step under way, whose writes therefore reach the save.
+    void KillAndLaunch(double secondsAway = 0) {
+        Step();
+        KillAndRestart(TimeSpan::FromSeconds(secondsAway));
         Launch();
     }
 
-    void QuitAndLaunch(double seconds = 0) {
-        runtime->SetPaused(true);
-        KillAndLaunch(seconds);
+    void QuitAndLaunch(double secondsAway = 0) {
+        Restart(TimeSpan::FromSeconds(secondsAway));
+        Launch();
     }
 
     void PauseFor(double seconds) {
@@ -53,7 +40,4 @@ protected:
         Calendar::Jump(TimeSpan::FromSeconds(seconds));
         runtime->SetPaused(false);
     }
-
-private:
-    TempFolder folder;
 };
