@@ -13,6 +13,8 @@
 #include "data/quests/quest_data.h"
 #include "support/engine_test.h"
 
+#include <set>
+
 namespace {
 
 using EconomyTables = EngineTest;
@@ -51,6 +53,28 @@ TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
     ExpectRefused<HalloweenData>("not 100", [](auto& t) { t.rate[4].common -= 2; });
     ExpectRefused<BossBattleData>("twice", [](auto& t) { t.BossesInfoEasyMode.BossesInfoEasyMode[1].BossKey = 1; });
     ExpectRefused<BossBattleData>("cannot", [](auto& t) { t.BossesInfoHardMode.BossesInfoHardMode[0].BossKey = 12; });
+}
+
+TEST_F(EconomyTables, EveryCraftAndItsPartsCanBeEarned) {
+    std::set<std::pair<AllRewardType, int>> offered;
+    for (const BlackMarketSlot& slot : BlackMarketData::Instance()->Slot)
+        for (const BlackMarketSlotInfor& offer : slot.SlotInfor)
+            offered.emplace(offer.ItemType, offer.ItemExtendId);
+    for (const DailyChallengeReward& offer : DailyChallengeData::Instance()->Rewards)
+        offered.emplace(offer.Type, offer.ExtendId);
+    for (const HalloweenRewardInfor& offer : HalloweenData::Instance()->rewardInfor)
+        offered.emplace(offer.Type, offer.ExtendId);
+    for (const RewardInfor& prize : PackData::Instance()->Find(PackType::StarterPack4)->RewardInfors)
+        offered.emplace(prize.RewardType, prize.ExtendId);
+
+    const auto expectEarnable = [&](const auto& roster, AllRewardType whole, AllRewardType part) {
+        for (const AircraftDetails& craft : roster) {
+            EXPECT_TRUE(craft.Id == 0 || craft.LevelUnlock >= 0 || offered.contains({whole, craft.Id})) << craft.Name;
+            EXPECT_TRUE(offered.contains({part, craft.Id})) << craft.Name;
+        }
+    };
+    expectEarnable(ShipsUpgradeData::Instance()->Ships, AllRewardType::Ship, AllRewardType::ShipPart);
+    expectEarnable(DronesUpgradeData::Instance()->Drones, AllRewardType::Drone, AllRewardType::DronePart);
 }
 
 } // namespace
