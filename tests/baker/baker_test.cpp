@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
@@ -11,6 +12,11 @@ namespace {
 struct BakerTest : testing::Test {
     void Sheet(const std::string& name, const std::string& content) {
         WriteFile(sources + "art/" + name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg'>" + content + "</svg>");
+    }
+
+    /// At two beats a second.
+    void Score(const std::string& bars) {
+        WriteFile(sources + "sound/Tune.abc", "X:1\nT:Tune\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n" + bars + "\n");
     }
 
     /// Returns what the baker printed.
@@ -67,6 +73,44 @@ TEST_F(BakerTest, AnErrorNamesTheFileAndThePlaceUntilItIsMended) {
         Sheet("a/bad", content);
         for (int bake = 0; bake < 2; ++bake)
             EXPECT_THAT(Bake(false), HasSubstr(std::string("art/a/bad.svg: ") + message));
+    }
+}
+
+TEST_F(BakerTest, ALoopIsAsLongAsItsScoreAndBeginsWithWhatRingsOn) {
+    const std::string wav = output + "sound/Tune.wav";
+    WriteFile(sources + "sound/Tune.sound", "score Tune.abc\nsynth 0.1 whitenoise gain -50 pad 1\nloop");
+    Score("z3 C |");
+    Bake();
+    const std::string first = ReadFile(wav).value();
+    EXPECT_EQ(AudioClip::Read("Tune", wav).Length, 2);
+    const std::string_view opening = std::string_view(first).substr(44, 4000);
+    EXPECT_LT(std::ranges::count(opening, '\0'), 2000) << "The score begins with a rest, so this is the last note";
+    EXPECT_EQ(Bake(), "");
+
+    Score("C4 | z4 |");
+    EXPECT_EQ(Bake(), "Assets baked: 1\n");
+    EXPECT_EQ(AudioClip::Read("Tune", wav).Length, 4);
+    Score("z3 C |");
+    Bake();
+    EXPECT_TRUE(ReadFile(wav) == first) << "The same sources give the same bytes";
+}
+
+TEST_F(BakerTest, ASoundThatCannotBeBakedIsNamed) {
+    const struct {
+        const char *recipe, *bars, *message;
+    } cases[] = {{"\nsinth 1 sine 440", "", ":2: expected"},
+                 {"synth 1 sine 440\nlevel loud", "", ":2: a level"},
+                 {"score Other.abc", "", ":1: there is no score Other.abc"},
+                 {"synth 1 sine 440\nloop", "", ": a loop needs a score"},
+                 {"synth 1 sine 440 ; true", "", ": line 1 (synth): sox failed"},
+                 {"synth 1 sine 440 gain 20", "", ": line 1 (synth): sox says"},
+                 {"synth 1 sine 440 vol 0", "", ": the sound is silent"},
+                 {"score Tune.abc", "C4 | C3 | C4 | C4 |", ": line 1 (Tune.abc): abc2midi says"},
+                 {"score Tune.abc\nloop", "C4 | [Q:1/4=90] C4 |", ": line 1 (Tune.abc): the score of a loop"}};
+    for (const auto& [recipe, bars, message] : cases) {
+        WriteFile(sources + "sound/Bad.sound", recipe);
+        Score(bars);
+        EXPECT_THAT(Bake(false), HasSubstr(std::string("sound/Bad.sound") + message));
     }
 }
 
