@@ -1,0 +1,91 @@
+#include "playtest/check.h"
+
+#include "data/check.h"
+#include "data/levels/level_data.h"
+#include "engine/animation/skeleton_data.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/files.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "playtest/driver.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Checker {
+public:
+    CheckResult Run() {
+        for (const TableFault& fault : CheckTables())
+            result.faults.push_back(fault.File + ": " + fault.Message);
+        Each<Sprite>("");
+        Each<SkeletonData>("Skeletons");
+        Each<ParticleEffect>("Particles");
+        for (const char* folder : {"Levels", "Halloween"})
+            Each<LevelData>(folder, CheckLevel);
+        Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
+        CheckGlyphs("assets/data");
+        CheckGlyphs("src");
+        return result;
+    }
+
+private:
+    template <class T>
+    void Each(const std::string& folder, const std::function<void(const T&)>& check = {}) {
+        for (const std::string& path : Assets::List<T>(folder)) {
+            ++result.assets;
+            try {
+                const auto asset = Assets::Get<T>(path);
+                if (check)
+                    check(*asset);
+            } catch (const std::exception& error) {
+                Report(path, error.what());
+            }
+            for (const std::string& error : driver.TakeErrors())
+                Report(path, error);
+        }
+    }
+
+    void Report(const std::string& path, const std::string& fault) {
+        result.faults.push_back(fault.starts_with("assets/") ? fault : path + ": " + fault);
+    }
+
+    /// What a level refers to beyond the libraries, which its loader has checked.
+    static void CheckLevel(const LevelData& level) {
+        if (level.Waves.empty() || level.CombatPower <= 0)
+            throw Failure("a level needs waves, and a CombatPower above 0");
+        for (const WaveData& wave : level.Waves)
+            if (wave.WaveType == WaveType::Boss && wave.Boss.BossIndex > std::ssize(Template::List("Prefabs/Bosses")))
+                throw Failure(fmt::format("there is no boss {}", wave.Boss.BossIndex));
+    }
+
+    /// Every character between double quotes, in data and in code, must be in the fonts.
+    void CheckGlyphs(const std::string& folder) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(SOURCE_FOLDER) / folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::string quoted;
+            bool inQuotes = false;
+            for (const char c : ReadFile(entry.path()).value_or("")) {
+                inQuotes = c != '\n' && inQuotes != (c == '"');
+                if (inQuotes && (c & 0x80))
+                    quoted += c;
+            }
+            if (const std::string missing = MissingGlyphs(Font::Body, quoted); !missing.empty())
+                Report(entry.path().lexically_relative(SOURCE_FOLDER), "the fonts lack " + missing);
+        }
+    }
+
+    Driver driver;
+    CheckResult result;
+};
+
+} // namespace
+
+CheckResult CheckContent() {
+    return Checker().Run();
+}

@@ -1,0 +1,126 @@
+#include "playtest/driver.h"
+
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int StepsIn(float seconds) {
+    return int(std::lround(seconds * Time::StepsPerSecond));
+}
+
+} // namespace
+
+Driver::Driver(std::uint64_t seed) : folder(fs::temp_directory_path() / "ardentia-playtest-XXXXXX") {
+    if (!mkdtemp(folder.data()))
+        throw std::system_error(errno, std::generic_category(), folder);
+    Log::Divert([this](Log::Level level, std::string_view line) {
+        lines.emplace_back(line);
+        if (level == Log::Level::Error)
+            errors.emplace_back(line);
+    });
+    Screen::Resize(Screen::DefaultWidth, Screen::DefaultHeight);
+    // A Wednesday, so that no weekend event is open unless a script asks for one.
+    Options = {.dataFolder = folder + "/data", .seed = seed, .date = DateTime(2025, 3, 12, 12, 0, 0, DateTimeKind::Local)};
+    runtime.emplace(Options);
+    RegisterContent();
+}
+
+Driver::~Driver() {
+    runtime.reset();
+    Log::Divert(nullptr);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+void Driver::Start(Exit exit, TimeSpan away) {
+    Options.date = Calendar::Now() + away;
+    if (exit == Exit::Killed) {
+        // What is on the disk now is all that a kill would leave.
+        const std::string remains = folder + "/remains";
+        fs::copy(Options.dataFolder, remains, fs::copy_options::recursive);
+        runtime.reset();
+        fs::remove_all(Options.dataFolder);
+        fs::rename(remains, Options.dataFolder);
+    } else {
+        runtime->SetPaused(true);
+    }
+    runtime.emplace(Options);
+    RegisterContent();
+    StartGame();
+    Step();
+}
+
+void Driver::Background(TimeSpan away) {
+    runtime->SetPaused(true);
+    Calendar::Jump(away);
+    runtime->SetPaused(false);
+    Step();
+}
+
+void Driver::Step() {
+    if (BeforeStep)
+        BeforeStep();
+    runtime->Step();
+    ++steps;
+    FailOnErrors();
+}
+
+void Driver::Run(float seconds) {
+    for (int left = StepsIn(seconds); left > 0; --left)
+        Step();
+}
+
+bool Driver::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = StepsIn(seconds); !condition(); --left) {
+        if (left == 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::Tap(Vec2 position, float heldSeconds) {
+    Drag(position, position, heldSeconds);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    // A finger of its own, so that the autopilot can keep steering with the first.
+    constexpr int Finger = 1;
+    InputFeed::PointerDown(Finger, from);
+    Step();
+    for (int step = 1, count = StepsIn(seconds); step <= count; ++step) {
+        InputFeed::PointerMove(Finger, Lerp(from, to, float(step) / float(count)));
+        Step();
+    }
+    InputFeed::PointerUp(Finger, to);
+    Step();
+}
+
+void Driver::PressKey(std::string_view key) {
+    InputFeed::KeyDown(key);
+    Step();
+    InputFeed::KeyUp(key);
+    Step();
+}
+
+Display& Driver::GetDisplay() {
+    if (!display)
+        display.emplace(DisplayOptions{.windowless = true});
+    return *display;
+}
+
+int Driver::TimesLogged(std::string_view text) const {
+    return int(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+void Driver::FailOnErrors() {
+    if (!errors.empty())
+        throw Failure("the game logged an error: " + TakeErrors().front());
+}

@@ -1,0 +1,60 @@
+// The real game under a tool's hands: its input, clock and seed are given to it, and it runs as fast as it can.
+#pragma once
+
+#include "engine/host/display.h"
+#include "engine/runtime.h"
+
+#include <functional>
+
+/// The game did not do what was expected of it, or logged an error.
+class Failure : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+class Driver {
+public:
+    /// With a fresh save in a folder of its own. The game is not started yet, so that the save can be set up first.
+    explicit Driver(std::uint64_t seed = 1);
+    Driver(const Driver&) = delete;
+    ~Driver();
+
+    /// For the next start.
+    RuntimeOptions Options;
+    /// Called before each step.
+    std::function<void()> BeforeStep;
+
+    enum class Exit { Orderly, Killed };
+    /// Ends the run, if there is one, and starts the game on what it saved, `away` later.
+    void Start(Exit exit = Exit::Orderly, TimeSpan away = {});
+    /// Sends the application to the background and brings it back.
+    void Background(TimeSpan away = {});
+
+    /// Throws a Failure when an error has been logged.
+    void Step();
+    void Run(float seconds);
+    /// Steps until the condition holds. False when it didn't within that many seconds.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
+
+    // Positions are screen pixels.
+    void Tap(Vec2 position, float heldSeconds = 0);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void PressKey(std::string_view key);
+
+    /// Made on first use, so that a run which never looks needs no OpenGL.
+    Display& GetDisplay();
+
+    /// How many lines of the log contain `text`.
+    int TimesLogged(std::string_view text) const;
+    /// The errors logged since the last call, which then fail nothing.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    std::int64_t Steps() const { return steps; }
+
+private:
+    void FailOnErrors();
+
+    std::string folder;
+    std::vector<std::string> lines, errors;
+    std::optional<Display> display;
+    std::optional<Runtime> runtime;
+    std::int64_t steps = 0;
+};

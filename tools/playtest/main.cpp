@@ -1,0 +1,72 @@
+// The real game without a window, for testing, looking and measuring. docs/playtest.md describes its modes.
+#include "playtest/check.h"
+#include "playtest/gallery.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace {
+
+/// Runs one piece of work, and prints why if it fails.
+template <class Work>
+bool Succeeds(Work work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return false;
+    }
+}
+
+int Run(const std::vector<std::string>& scripts, const ScriptOptions& options) {
+    ScriptFigures figures;
+    int failed = 0;
+    for (const std::string& script : scripts)
+        failed += !Succeeds([&] { PlayScript(script, options, figures); });
+    fmt::print("scripts={} failed={} commands={} steps={}\n", scripts.size(), failed, figures.commands, figures.steps);
+    return failed > 0;
+}
+
+int Check() {
+    CheckResult result;
+    const bool ran = Succeeds([&] { result = CheckContent(); });
+    for (const std::string& fault : result.faults)
+        fmt::print(stderr, "{}\n", fault);
+    fmt::print("assets={} faults={}\n", result.assets, result.faults.size() + !ran);
+    return !ran || !result.faults.empty();
+}
+
+int Gallery(const ScriptOptions& options, const std::string& filter) {
+    ScriptFigures figures;
+    const bool made = Succeeds([&] { WriteGallery(options, filter, figures); });
+    fmt::print("pictures={} failed={}\n", figures.screenshots, int(!made));
+    return !made;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Ardentia without a window.");
+    app.require_subcommand(1);
+
+    ScriptOptions options;
+    std::vector<std::string> scripts;
+    std::string filter;
+    auto* run = app.add_subcommand("run", "Play scripts, each on a fresh save");
+    run->add_option("SCRIPT", scripts)->required();
+    run->add_option("--screenshots", options.screenshotFolder, "Keep screenshots, also of a failure, in this folder");
+    auto* check = app.add_subcommand("check", "Load all content and report what is broken");
+    auto* gallery = app.add_subcommand("gallery", "Write a picture of every page, craft and enemy");
+    gallery->add_option("DIR", options.screenshotFolder)->required();
+    gallery->add_option("--only", filter, "Only the sheets and scripts whose name contains this");
+    for (auto* mode : {run, gallery}) {
+        mode->add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(120, 4096));
+        mode->add_option("--height", options.height)->check(CLI::Range(160, 4096));
+    }
+    CLI11_PARSE(app, argc, argv);
+
+    if (*run)
+        return Run(scripts, options);
+    return *check ? Check() : Gallery(options, filter);
+}

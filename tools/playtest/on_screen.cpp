@@ -1,0 +1,59 @@
+#include "playtest/on_screen.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/pointer.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+bool PathEndsIn(const SceneObject& object, std::string_view names) {
+    const std::size_t slash = names.rfind('/');
+    if (object.Name != names.substr(slash + 1))
+        return false;
+    // Objects between two names may be left out, so that a script need not know a page's layout.
+    for (const SceneObject* above = object.Parent(); above && slash != names.npos; above = above->Parent())
+        if (PathEndsIn(*above, names.substr(0, slash)))
+            return true;
+    return slash == names.npos;
+}
+
+void Collect(SceneObject& object, std::string_view wanted, std::vector<SceneObject*>& found) {
+    if (!object.ActiveInHierarchy())
+        return;
+    const auto* label = object.Find<Label>();
+    const bool matches = (label && label->Text() == wanted) || PathEndsIn(object, wanted);
+    if (matches && Rect{{}, Screen::Size()}.Contains(Pointers::ScreenCenter(object)))
+        found.push_back(&object);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        Collect(object.Child(i), wanted, found);
+}
+
+} // namespace
+
+std::vector<SceneObject*> FindOnScreen(std::string_view textOrPath) {
+    std::vector<SceneObject*> found;
+    Collect(Scene::Root(), textOrPath, found);
+    Collect(Scene::PersistentRoot(), textOrPath, found);
+    return found;
+}
+
+std::optional<Vec2> TapPoint(std::string_view textOrPath) {
+    for (const SceneObject* object : FindOnScreen(textOrPath)) {
+        const Vec2 point = Pointers::ScreenCenter(*object);
+        const SceneObject* pressed = Pointers::PressTarget(point);
+        if (pressed && (object->IsWithin(*pressed) || pressed->IsWithin(*object)))
+            return point;
+    }
+    return std::nullopt;
+}
+
+std::string WhyNotTappable(std::string_view textOrPath) {
+    const std::vector<SceneObject*> found = FindOnScreen(textOrPath);
+    if (found.empty())
+        return fmt::format("\"{}\" is not on the screen", textOrPath);
+    const SceneObject* hit = Pointers::HitTest(Pointers::ScreenCenter(*found.front()));
+    return fmt::format("a tap on {} lands on {}", found.front()->Path(), hit ? hit->Path() : "nothing");
+}

@@ -1,0 +1,14 @@
+// Finds things on the screen as a player would: by what they say, or else by the end of their object's path.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+#include <optional>
+
+/// The active objects on the screen that are a label with this text, or whose path ends in these names.
+std::vector<SceneObject*> FindOnScreen(std::string_view textOrPath);
+
+/// Where a tap reaches one of those, in screen pixels. Nothing when all are missing or covered.
+std::optional<Vec2> TapPoint(std::string_view textOrPath);
+/// Why there is no such point.
+std::string WhyNotTappable(std::string_view textOrPath);
