@@ -1,0 +1,58 @@
+#include "player/aircraft/player_movement.h"
+
+#include "battle/game_config.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/widgets/pointer.h"
+#include "framework/events/game_event.h"
+
+namespace {
+
+/// Without the camera's offset, so that a shake does not steer.
+Vec2 GetMousePosition() {
+    return Screen::ToWorld(Input::PointerPosition());
+}
+
+} // namespace
+
+// Not on being enabled, which happens in the middle of the very event that it must hear.
+void PlayerMovement::Wake() {
+    EventDispatcher::AddListener<GameEvent::OnStartAttack>(this, &PlayerMovement::OnStartAttack);
+    EventDispatcher::AddListener<GameEvent::OnRevive>(this, &PlayerMovement::CallOnRevive);
+}
+
+void PlayerMovement::OnStartAttack() {
+    _isLock = true;
+    // A finger that is already waiting on the glass takes over from where it is.
+    BeginPress();
+}
+
+void PlayerMovement::Update() {
+    if (!_isLock)
+        return;
+    if (Input::PointerDown())
+        BeginPress();
+    _isDown = _isDown && Input::PointerHeld();
+    MoveSpeed = _isDown ? MaxMoveSpeed : 0;
+    if (_isDown)
+        Steer();
+}
+
+void PlayerMovement::BeginPress() {
+    _isDown = Input::PointerHeld() && !Pointers::OverInterface();
+    _oldMousePosition = GetMousePosition();
+    _targetPosition = Position();
+}
+
+void PlayerMovement::Steer() {
+    constexpr float TopSpeed = 100;
+    const Vec2 finger = GetMousePosition();
+    const Vec2 motion = finger - std::exchange(_oldMousePosition, finger);
+    const Vec2 wanted = GameConfig::MoveMode == 0 ? finger + Vec2{0, 1} : _targetPosition + motion * MoveSpeed;
+    _targetPosition = {std::clamp(wanted.x, -RangeMoveX, RangeMoveX), std::clamp(wanted.y, -RangeMoveY, RangeMoveY)};
+
+    const Vec2 before = Position();
+    SetPosition(MoveTowards(before, _targetPosition, TopSpeed * Time::Delta()));
+    DroneMovement.Raise(before - Position());
+}

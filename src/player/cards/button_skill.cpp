@@ -1,0 +1,62 @@
+#include "player/cards/button_skill.h"
+
+#include "engine/core/format.h"
+
+void ButtonSkill::OnAttach() {
+    Widget::OnAttach();
+    const TextStyle number{.font = Font::Title, .size = 52, .outlineColor = Color::Hex(0x060a1e), .outlineWidth = 4};
+    _boundImg = AddWidget<Image>(Object(), "Frame", Place::Fill(), "interface/skills/frame");
+    _mainImg = AddWidget<Image>(Object(), "Icon", Place::Centered({}));
+    _colddownImg = AddWidget<Image>(Object(), "Cooldown", Place::Fill(), "interface/skills/cooldown");
+    _colddownImg->Fill = FillFrom::CounterClockwise;
+    _numberCountDown = AddWidget<Label>(Object(), "Countdown", Place::Fill(), "", number);
+    _numberItem = AddWidget<Label>(Object(), "Count", Place::At(Anchor::BottomRight, {70, 60}, {8, -6}), "", number);
+    _numberItem->Wrap = false;
+
+    _buttonActive = Object().GetOrAdd<Button>();
+    _buttonActive->OnClick.Add(this, &ButtonSkill::UseItem);
+}
+
+void ButtonSkill::OnDisable() {
+    _previousThrowBomb = std::exchange(CanThrowBomb, false);
+    function.use = nullptr;
+}
+
+void ButtonSkill::SetupFunction(Function setup) {
+    _currentTime = 0;
+    function = std::move(setup);
+    SetBombShow();
+    _buttonActive->SetInteractable(function.canClick);
+    CanThrowBomb = !function.fromStart;
+    SetCurrentTime(function.fromStart ? function.countdown : 0);
+}
+
+void ButtonSkill::SetupUI(SpriteRef icon) {
+    _mainImg->Sprite = std::move(icon);
+    _mainImg->SetNativeSize();
+}
+
+void ButtonSkill::SetCurrentTime(float value) {
+    if (std::exchange(_currentTime, value) > 0 && value <= 0) {
+        CanThrowBomb = true;
+        if (function.onReady)
+            function.onReady();
+    }
+    _colddownImg->FillAmount = _currentTime > 0 ? Clamp01(_currentTime / function.countdown) : 0;
+    _numberCountDown->SetText(_currentTime > 0 ? FormatValue(_currentTime, "0.#") : "");
+}
+
+void ButtonSkill::UseItem() {
+    if (!CanUseItem())
+        return;
+    CanThrowBomb = false;
+    SetCurrentTime(function.countdown);
+    if (function.use)
+        function.use();
+    SetBombShow();
+}
+
+void ButtonSkill::SetBombShow() {
+    _numberItem->SetText(function.count ? std::to_string(function.count()) : "");
+    _mainImg->Tint = _boundImg->Tint = _numberItem->Tint = Available() ? White : Color{0.5f, 0.5f, 0.5f};
+}

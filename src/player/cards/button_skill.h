@@ -1,0 +1,56 @@
+// A skill's button: its icon, what is left of its countdown, and how many uses there are.
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+
+/// Uses the `Button` on its object, or adds a plain one.
+class ButtonSkill : public Widget {
+public:
+    static constexpr Vec2 Size{170, 170};
+
+    struct Function {
+        /// The skill.
+        std::function<void()> use;
+        /// Whether it can be used now. Without this it always can.
+        std::function<bool()> available;
+        /// The number to show, if any.
+        std::function<int()> count;
+        /// Runs when the countdown ends.
+        std::function<void()> onReady;
+        /// Seconds or kills.
+        float countdown = 0;
+        /// Whether it begins with a full countdown, rather than ready.
+        bool fromStart = false;
+        bool canClick = true;
+    };
+
+    /// The countdown has ended.
+    bool CanThrowBomb = false;
+
+    void SetupFunction(Function setup);
+    void SetupUI(SpriteRef icon);
+
+    float CurrentTime() const { return _currentTime; }
+    void SetCurrentTime(float value);
+    void UpdateData(float delta) { SetCurrentTime(_currentTime - delta); }
+
+    bool CanUseItem() const { return CanThrowBomb && Available(); }
+    void UseItem();
+    /// Brings the count and the colour up to date.
+    void SetBombShow();
+
+private:
+    void OnAttach() override;
+    void OnEnable() override { CanThrowBomb = CanThrowBomb || _previousThrowBomb; }
+    void OnDisable() override;
+    bool Available() const { return !function.available || function.available(); }
+
+    Function function;
+    float _currentTime = 0;
+    bool _previousThrowBomb = false;
+    Handle<Image> _mainImg, _boundImg, _colddownImg;
+    Handle<Label> _numberItem, _numberCountDown;
+    Handle<Button> _buttonActive;
+};
