@@ -51,6 +51,11 @@ inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
 
+/// Rises from 0 to `length` as `t` does, falls back, and so on.
+inline float PingPong(float t, float length) {
+    return std::abs(std::remainder(t, 2 * length));
+}
+
 /// Not clamped: a `t` outside 0 to 1 overshoots.
 template <class T>
 T Lerp(T from, T to, float t) {

@@ -8,8 +8,8 @@
 
 namespace Brantle::Common {
 
-template <class T>
-class Singleton : public Component {
+template <class T, class Base = Component>
+class Singleton : public Base {
 public:
     /// Logs an error and is empty when the scene has none.
     static Handle<T> Instance() {
@@ -32,7 +32,7 @@ protected:
             OnAwake();
         } else {
             Log::Info("Duplicate instance of object");
-            Object().Destroy();
+            this->Object().Destroy();
         }
     }
 

@@ -1,0 +1,79 @@
+// The roots of backgrounds, which set their parts going, and the holder that chooses the battle's background.
+#pragma once
+
+#include "battle/backgrounds/background_parts.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
+
+struct BackgroundInfo {
+    float Speed = 0;
+    /// Multiplies it until the attack starts.
+    float GameSpeed = 1;
+};
+
+class BackgroundIngame : public Component {
+public:
+    void AddLayer(BackgroundMoveLoopExtend& layer, BackgroundInfo speeds) { _layers.emplace_back(layer, speeds); }
+    void AddObject(BackgroundObject& object, float speed) { _objs.emplace_back(object, speed); }
+
+protected:
+    /// Hands the speeds to the layers and objects.
+    virtual void SetBg();
+
+    std::vector<std::pair<Handle<BackgroundObject>, float>> _objs;
+
+private:
+    void Start() override { SetBg(); }
+
+    std::vector<std::pair<Handle<BackgroundMoveLoopExtend>, BackgroundInfo>> _layers;
+};
+
+/// One whose objects may fly the battle's paths.
+class BackgroundIngameWithPath : public BackgroundIngame {
+public:
+    explicit BackgroundIngameWithPath(std::vector<int> pathIds) : _pathId(std::move(pathIds)) {}
+
+protected:
+    void SetBg() override;
+    virtual void SetPath(SceneObject& /*ship*/, float /*speed*/) {}
+
+    /// Along one of its paths, plain or mirrored, and raised by `lift`.
+    Tween FlyRandomPath(SceneObject& ship, float speed, float lift = 0) const;
+
+private:
+    std::vector<int> _pathId;
+};
+
+/// Craft in the distance, which fly one path after another.
+class BackgroundIngame1 : public BackgroundIngameWithPath {
+public:
+    using BackgroundIngameWithPath::BackgroundIngameWithPath;
+
+private:
+    void SetPath(SceneObject& ship, float speed) override;
+};
+
+/// A shower of one to three meteors every five seconds.
+class BackgroundIngame3 : public BackgroundIngameWithPath {
+public:
+    using BackgroundIngameWithPath::BackgroundIngameWithPath;
+
+private:
+    void SetBg() override;
+    void SetPath(SceneObject& ship, float speed) override;
+    Routine MoveMeteor();
+
+    Handle<BackgroundObject> _meteor;
+    std::vector<Handle<BackgroundObject>> _meteors;
+};
+
+/// It stays with the camera: the background is too far away to shake.
+class BackgroundInGameController : public Component {
+private:
+    void Wake() override;
+    void LateUpdate() override;
+    void OnStartGame();
+};
+
+/// Makes the files of Prefabs/Backgrounds/ load as templates.
+void RegisterBackgroundTemplates();

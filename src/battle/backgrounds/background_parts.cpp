@@ -1,0 +1,101 @@
+#include "battle/backgrounds/background_parts.h"
+
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/tween/tween.h"
+#include "framework/events/game_event.h"
+
+namespace {
+
+/// Where drifting objects turn round.
+constexpr float FarOff = 40;
+
+void Settle(const Tracked& owner, float& gameSpeed) {
+    Tween::KillAll(owner);
+    Tween::To(owner, gameSpeed, 1, 1.5f);
+}
+
+} // namespace
+
+void BackgroundScroll::AssignVariable(float speed, float gameSpeed) {
+    _speed = speed;
+    _gameSpeed = gameSpeed;
+}
+
+void BackgroundScroll::AssignVariable(SpriteRef sprite, float speed, float gameSpeed) {
+    _render->Picture = std::move(sprite);
+    AssignVariable(speed, gameSpeed);
+}
+
+void BackgroundScroll::Wake() {
+    EventDispatcher::AddListener<GameEvent::OnStartAttack>(this, [this] { Settle(*this, _gameSpeed); });
+}
+
+void BackgroundScroll::Update() {
+    _render->TextureOffset.y = std::fmod(_render->TextureOffset.y + _gameSpeed * _speed * Time::Delta(), 1.0f);
+    const Vec2 fit = Screen::View().Size() / _render->Size();
+    Object().SetLocalScale(std::max(fit.x, fit.y));
+}
+
+float BackgroundMoveLoop::Offset() const {
+    return Time::Delta() * speedMove;
+}
+
+// Late, so that a copy which is made now first moves in the next step, together with this tile.
+void BackgroundMoveLoop::LateUpdate() {
+    const Vec2 heading = (type == Type::Vertical ? Vec2{0, -1} : Vec2{1, 0}) * (flip ? -1.0f : 1.0f);
+    const Vec2 position = Object().LocalPosition() + heading * Offset();
+    Object().SetLocalPosition(position);
+
+    // All measured along the heading, from the middle of the view.
+    const float size = std::abs(Dot(bg->Size() * Object().LocalScale(), heading));
+    const float halfView = std::abs(Dot(Screen::View().max, heading));
+    const float trailingEdge = Dot(position, heading) - size / 2;
+    if (trailingEdge > -halfView && !std::exchange(hasSuccessor, true))
+        Generate(position - heading * size);
+    if (trailingEdge > halfView)
+        Object().Destroy();
+}
+
+void BackgroundMoveLoop::Generate(Vec2 position) {
+    SceneObject& tile = Object().Parent()->AddChild(Object().Name, position);
+    tile.SetSiblingIndex(Object().SiblingIndex());
+    tile.SetLocalScale(Object().LocalScale());
+    tile.Add<SpriteRenderer>(bg->Picture, bg->Layer(), bg->Order()).Tint = bg->Tint;
+    BackgroundMoveLoop& copy = AddCopy(tile);
+    copy.type = type;
+    copy.speedMove = speedMove;
+    copy.flip = flip;
+}
+
+void BackgroundMoveLoopExtend::SetSpeed(float speed, float gameSpeed) {
+    speedMove = speed;
+    pace->gameSpeed = gameSpeed;
+}
+
+void BackgroundMoveLoopExtend::Start() {
+    EventDispatcher::AddListener<GameEvent::OnStartAttack>(this, [this] { Settle(*pace, pace->gameSpeed); });
+}
+
+BackgroundMoveLoop& BackgroundMoveLoopExtend::AddCopy(SceneObject& tile) const {
+    auto& copy = tile.Add<BackgroundMoveLoopExtend>();
+    copy.pace = pace;
+    return copy;
+}
+
+void BackgroundObject::Start() {
+    if (!_isChild && _moveType != MoveType::Path)
+        Object().SetLocalPosition({Object().LocalPosition().x, FarOff});
+    After(Seconds(3), [this] { moving = true; });
+}
+
+void BackgroundObject::Update() {
+    if (!moving || _moveType == MoveType::Path)
+        return;
+    if (_moveType != MoveType::Normal)
+        Object().Rotate(-(_moveType == MoveType::Rotate ? _speed : 15) * Time::Delta());
+    if (_moveType != MoveType::Rotate) {
+        const Vec2 position = Object().LocalPosition() - Vec2{0, _speed * Time::Delta()};
+        Object().SetLocalPosition({position.x, position.y < -FarOff ? FarOff : position.y});
+    }
+}

@@ -1,0 +1,38 @@
+#include "battle/battlefield.h"
+
+#include "battle/backgrounds/background.h"
+#include "battle/bullet_pools.h"
+#include "battle/bullets/enemy_bullet.h"
+#include "battle/effects/effect_pool.h"
+#include "battle/effects/particle_behaviours.h"
+#include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_pool.h"
+#include "battle/flow/endless_mode_controler.h"
+#include "battle/flow/game_controller.h"
+#include "battle/flow/halloween_mode_controller.h"
+#include "battle/flow/normal_mode_controler.h"
+#include "battle/waves/path_manager.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+/// Each on an object of its own, named after it.
+template <class... T>
+void AddEach(SceneObject& root) {
+    (root.AddChild(TypeName(typeid(T))).template Add<T>(), ...);
+}
+
+} // namespace
+
+void RegisterBattleTemplates() {
+    RegisterEffectTemplates();
+    RegisterBackgroundTemplates();
+    RegisterBulletTemplates();
+    RegisterEnemyTemplates();
+}
+
+void BuildBattlefield(SceneObject& root) {
+    AddEach<Camera, PathManager, LevelManager, BackgroundInGameController, EffectStartGame>(root);
+    AddEach<EffectPool, ScoreJumpPool, EnemyPool, BulletPool, EnemyBulletPool, DroneBulletPool>(root);
+    AddEach<NormalModeControler, EndlessModeControler, HalloweenModeController, GameController>(root);
+}
