@@ -67,6 +67,8 @@ public:
     float GetNumeralCard(CardType type, int index) const;
     /// The same for a percentage, as a factor: 25 gives 1.25.
     float GetPercentCard(CardType type, int index) const { return 1 + GetNumeralCard(type, index) / 100; }
+    /// Raised by an equipped coin card, and rounded up.
+    int WithCoinBonus(int coins) const;
     /// The equipped card's row of the catalogue; null when there is none.
     std::shared_ptr<CardInfo> GetInformationCard() const;
     /// The caller saves.

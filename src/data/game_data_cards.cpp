@@ -1,6 +1,7 @@
 // What the hub answers about cards.
 #include "data/cards/card_data.h"
 #include "data/game_data.h"
+#include "data/saturate.h"
 #include "engine/core/random.h"
 
 #include <algorithm>
@@ -40,4 +41,10 @@ void GameData::AddRandomRangeToInventory() {
         for (int value = 0; value < CardNumeralCount; ++value)
             card.Numeral.push_back(float(value) + Random::Range(-0.5f, 0.5f));
     }
+}
+
+int GameData::WithCoinBonus(int coins) const {
+    const float factor = GetPercentCard(CardType::CoinBonus, 0);
+    // A float would round away the last digits of a large sum even without a card.
+    return factor == 1 ? coins : Saturate(std::ceil(factor * float(coins)));
 }

@@ -181,7 +181,8 @@ void BuildAircraft(SceneObject& root) {
     object.Add<ItemCheckRegion>(ReachForPickups);
 
     SceneObject& anchor = object.AddChild("DronePosition", {-0.9f, -0.3f});
-    object.Get<PlayerMovement>().DroneMovement.Add(&anchor.Add<DronePositionMovement>(), &DronePositionMovement::MoveFollowTarget);
+    object.Get<PlayerMovement>().DroneMovement.Add(&anchor.Add<DronePositionMovement>(),
+                                                   &DronePositionMovement::MoveFollowTarget);
     SceneObject& holder = object.AddChild("Drones");
     holder.Add<DroneMovement>(anchor);
     aircraft.DroneController = holder.Add<DroneController>();

@@ -27,7 +27,8 @@ Driver::Driver(std::uint64_t seed) : folder(fs::temp_directory_path() / "ardenti
     });
     Screen::Resize(Screen::DefaultWidth, Screen::DefaultHeight);
     // A Wednesday, so that no weekend event is open unless a script asks for one.
-    Options = {.dataFolder = folder + "/data", .seed = seed, .date = DateTime(2025, 3, 12, 12, 0, 0, DateTimeKind::Local)};
+    Options = {
+        .dataFolder = folder + "/data", .seed = seed, .date = DateTime(2025, 3, 12, 12, 0, 0, DateTimeKind::Local)};
     runtime.emplace(Options);
     RegisterContent();
 }

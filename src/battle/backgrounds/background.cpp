@@ -3,13 +3,12 @@
 #include "battle/game_config.h"
 #include "battle/waves/path_manager.h"
 #include "data/game_play_state.h"
+#include "data/levels/level_data.h"
 #include "data/table.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 
 namespace {
-
-constexpr int LevelsPerSector = 6;
 
 struct Backgrounds {
     /// One for each sector.
@@ -77,7 +76,9 @@ Routine BackgroundIngame3::MoveMeteor() {
 }
 
 void BackgroundIngame3::SetPath(SceneObject& ship, float speed) {
-    FlyRandomPath(ship, speed, Random::Cosmetic().Range(-3.0f, 3.0f)).OnComplete(&ship, [&ship] { ship.SetActive(false); });
+    FlyRandomPath(ship, speed, Random::Cosmetic().Range(-3.0f, 3.0f)).OnComplete(&ship, [&ship] {
+        ship.SetActive(false);
+    });
 }
 
 void BackgroundInGameController::Wake() {

@@ -22,7 +22,8 @@ struct BulletRecord {
     void Fields(Archive& archive) {
         archive("Picture", Picture)("Pointed", Pointed)("Radius", Radius)("Speed", Speed)("Move", Move);
         archive("SpeedRotate", SpeedRotate)("RotateMass", RotateMass)("HomingTime", HomingTime);
-        archive("ChangeTime", Change.time)("ChangeSpeed", Change.step)("Limit", Change.limit)("ChangeType", Change.type);
+        archive("ChangeTime", Change.time)("ChangeSpeed", Change.step)("Limit", Change.limit)("ChangeType",
+                                                                                              Change.type);
         archive("Trail", Trail)("TrailLength", TrailLength);
         if (!Picture || Speed <= 0 || RotateMass <= 0)
             archive.Fail("a bullet needs a Picture, and a Speed and RotateMass above 0");

@@ -27,7 +27,8 @@ void Enemy::OnEnable() {
 
 void Enemy::DampingEffect() {
     if (!wobble.Active())
-        wobble = Tween::Punch(*RenderTran, ViewObj->ToWorld().InversePoint(ViewObj->Position() + Vec2{0, 0.1f}), 0.2f, 1);
+        wobble =
+            Tween::Punch(*RenderTran, ViewObj->ToWorld().InversePoint(ViewObj->Position() + Vec2{0, 0.1f}), 0.2f, 1);
 }
 
 void Enemy::OnHitDam() {
@@ -45,7 +46,8 @@ Routine Enemy::FadeTakeDamage() {
 
 void Enemy::SpawnDieEffect() {
     EnemyBase::SpawnDieEffect();
-    EffectPool::Instance()->Pool.Spawn(BattleEffects::Instance().EnemyDieEffects.at(DieEffectIndex), ViewObj->Position());
+    EffectPool::Instance()->Pool.Spawn(BattleEffects::Instance().EnemyDieEffects.at(DieEffectIndex),
+                                       ViewObj->Position());
     SoundController::PlayEnemyExpSound(SoundController::Instance->EnemyExp.at(DieEffectIndex));
 }
 

@@ -9,7 +9,8 @@ void AttackSetup::Fields(Archive& archive) {
     archive("FireRate", FireRate)("DiffAngle", DiffAngle)("AnglePerBullet", AnglePerBullet);
     archive("StartSpeed", StartSpeed)("SpeedGrow", SpeedGrow)("Laser", Laser)("LaserAngles", LaserAngles);
 
-    const bool laser = Kind == AttackKind::Enemy7Attack || Kind == AttackKind::Enemy12Attack || Kind == AttackKind::Enemy13Attack;
+    const bool laser =
+        Kind == AttackKind::Enemy7Attack || Kind == AttackKind::Enemy12Attack || Kind == AttackKind::Enemy13Attack;
     if (Kind == AttackKind::None || Muzzles.empty() || laser == bool(BaseBulletTemplate))
         archive.Fail("an attack needs a Kind and Muzzles, and a Bullet unless it is a laser");
     if (Bullets < 1 || AnglePerBullet <= 0)

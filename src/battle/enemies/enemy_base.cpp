@@ -67,7 +67,8 @@ void EnemyBase::Die(bool isBossBattle, bool isInPool) {
 
 void EnemyBase::SpawnDieEffect() {
     if (!std::exchange(_isShowScore, true))
-        ScoreJumpPool::Instance()->SpawnScore().ViewScore(ViewObj->Position(), EnemiesData::Instance()->Datas.at(Index).Score);
+        ScoreJumpPool::Instance()->SpawnScore().ViewScore(ViewObj->Position(),
+                                                          EnemiesData::Instance()->Datas.at(Index).Score);
 }
 
 void EnemyBase::CountForQuest() {

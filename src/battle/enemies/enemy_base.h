@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/signal.h"
-#include "engine/tween/tween.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 struct EnemyData;
 class EnemyHpBar;
@@ -32,7 +32,8 @@ public:
     /// After every hit that lands, the last one too.
     Signal<> OnEnemyHitDam;
 
-    // These listeners last for one life. A kill calls both kinds, the killed ones first; a removal only those for dying.
+    // These listeners last for one life. A kill calls both kinds, the killed ones first; a removal only those for
+    // dying.
     void AddOnKilledListener(Delegate<> listener) { onEnemyKill.Add(std::move(listener)); }
     void AddOnDieListener(Delegate<> listener) { onEnemyDie.Add(std::move(listener)); }
 

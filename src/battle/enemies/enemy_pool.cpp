@@ -11,7 +11,9 @@ void EnemyPool::OnAwake() {
 
 SceneObject& EnemyPool::SpawnRandomRock(RockType rockType) {
     const RockResouceLoader& rocks = RockResouceLoader::Instance();
-    const auto& ofSize = rockType == RockType::Small ? rocks.SmallRock : rockType == RockType::Big ? rocks.BigRock : rocks.NormalRock;
+    const auto& ofSize = rockType == RockType::Small ? rocks.SmallRock
+                         : rockType == RockType::Big ? rocks.BigRock
+                                                     : rocks.NormalRock;
     return Pool.Spawn(Random::Pick(ofSize)).Object();
 }
 

@@ -10,7 +10,8 @@ namespace {
 TemplateRef LoadOnce(std::map<int, TemplateRef>& loaded, int id) {
     const auto [entry, isNew] = loaded.try_emplace(id);
     if (isNew)
-        entry->second = ResourceLogger::Load<Template>(fmt::format("{}/Enemy{}", EnemyResouceLoader::ResourcePath, id + 1));
+        entry->second =
+            ResourceLogger::Load<Template>(fmt::format("{}/Enemy{}", EnemyResouceLoader::ResourcePath, id + 1));
     return entry->second;
 }
 

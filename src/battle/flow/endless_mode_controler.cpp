@@ -95,7 +95,8 @@ bool EndlessModeControler::LoadWaveForEndless(std::vector<WaveData>& currentWave
         std::ranges::copy_if(level->Waves, std::back_inserter(open), [](const WaveData& candidate) {
             return candidate.WaveType != WaveType::Boss && candidate.WaveType != WaveType::GiftBox;
         });
-        if (const auto boss = std::ranges::find(level->Waves, WaveType::Boss, &WaveData::WaveType); boss != level->Waves.end())
+        if (const auto boss = std::ranges::find(level->Waves, WaveType::Boss, &WaveData::WaveType);
+            boss != level->Waves.end())
             bosses.push_back(*boss);
     }
 

@@ -25,7 +25,7 @@ void WaveLoader::ListenForStop() {
 Routine WaveLoader::AnnounceWave(const WaveData& record, GameEvent::OnStartWave announcement) {
     announcement.waveType = record.WaveType;
     if (record.UseWarning)
-        for (const Vec2 position : record.WarningPositions)
+        for (const Vec2& position : record.WarningPositions)
             EffectPool::Instance()->ShowWarningWave(position);
     co_await Seconds(0.8f);
     EventDispatcher::Dispatch(announcement);

@@ -1,5 +1,5 @@
-// Turns a wave record into things on the battlefield, keeps them firing and diving, and knows when all of them are gone.
-// Each mode controller is one of these, with a loop of its own over the waves.
+// Turns a wave record into things on the battlefield, keeps them firing and diving, and knows when all of them are
+// gone. Each mode controller is one of these, with a loop of its own over the waves.
 #pragma once
 
 #include "battle/enemies/loaders.h"
@@ -45,7 +45,8 @@ private:
     // Coming in (wave_entry.cpp)
     Routine LoadEnemyWave(float hpScale);
     Routine LoadPath(float hpScale, PathInfor path);
-    void SpawnEnemy(const TemplateRef& recipe, float hpScale, const PathInfor& path, Cell cell, int place, Delegate<> arrived);
+    void SpawnEnemy(const TemplateRef& recipe, float hpScale, const PathInfor& path, Cell cell, int place,
+                    Delegate<> arrived);
     void CalculateItemDrop(int number);
     void OnEnemyKilled(const EnemyBase& enemy);
     Routine SpawnRocks(float hpScale, RockResouceLoader::Type rockType, int number);

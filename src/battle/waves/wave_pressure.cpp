@@ -1,5 +1,5 @@
-// The volleys and dives of a wave that has come in. Both quicken over time, but only against a player who is weaker than
-// the level.
+// The volleys and dives of a wave that has come in. Both quicken over time, but only against a player who is weaker
+// than the level.
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_attack.h"
 #include "battle/enemies/enemy_move.h"

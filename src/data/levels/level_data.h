@@ -7,6 +7,9 @@
 
 class Archive;
 
+/// A sector has a background of its own, and ends with a boss.
+inline constexpr int LevelsPerSector = 6;
+
 struct LevelData {
     int FuelCost = 2;
     /// For the first clear, and for every later one.

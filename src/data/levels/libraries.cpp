@@ -39,6 +39,14 @@ int PathLibrary::IndexOf(std::string_view name) const {
     return found == Paths.end() ? -1 : int(found - Paths.begin());
 }
 
+void Transfer(Archive& archive, PathIndexes& paths) {
+    std::vector<std::string> names;
+    Transfer(archive, names);
+    for (const std::string& name : names)
+        if (paths.Indexes.emplace_back(PathLibrary::Instance()->IndexOf(name)) < 0)
+            archive.Fail(fmt::format("there is no path \"{}\"", name));
+}
+
 std::vector<Cell> Formation::CellsOf(char group) const {
     std::vector<Cell> cells;
     for (int row = 0; row < std::ssize(Rows); ++row)

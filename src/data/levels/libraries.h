@@ -21,6 +21,12 @@ struct PathLibrary {
     void Fields(Archive& archive) { archive("Paths", Paths); }
 };
 
+/// Some paths of the library, written as a list of their names.
+struct PathIndexes {
+    std::vector<int> Indexes;
+};
+void Transfer(Archive& archive, PathIndexes& paths);
+
 /// The grid drawn as text, top row first. A letter puts its cell in the group of that letter, and a dot leaves it
 /// empty.
 struct Formation {

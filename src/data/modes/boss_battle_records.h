@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/archive.h"
+#include "engine/core/per_run.h"
 
 enum class BossBattleMode { Easy, Medium, Hard };
 inline constexpr std::array BossBattleModes = {BossBattleMode::Easy, BossBattleMode::Medium, BossBattleMode::Hard};
@@ -46,4 +47,9 @@ struct GiftWonModeInfo {
     static void Claim();
 
     void Fields(Archive& archive);
+};
+
+struct BossBattlePlayInfo {
+    /// The fights since the ladder was last left or lost. Only the first of them spends its start item.
+    static inline PerRun<int> PlayTime;
 };

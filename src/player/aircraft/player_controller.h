@@ -21,8 +21,6 @@ public:
     /// The weapon of the ship in use.
     Handle<PlayerAttack> CurPlayer;
     Handle<::DroneController> DroneController;
-    /// What the drone follows.
-    Handle<SceneObject> DronePosition;
 
     /// From 1 to 10.
     int PlayerBulletLevel() const { return _playerBulletLevel; }

@@ -1,5 +1,6 @@
 #include "player/drones/drone_controller.h"
 
+#include "data/aircraft/aircraft_tables.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/tutorial_state.h"

@@ -67,7 +67,7 @@ void ItemCheckRegion::HitItem(const SceneObject& collected) {
     const auto* item = collected.Find<ItemBase>();
     if (!item)
         return;
-    SoundController::PlaySoundEffect(SoundController::Instance().EatItem);
+    SoundController::PlaySoundEffect(SoundController::Instance->EatItem);
 
     PlayerController& aircraft = *PlayerController::Instance;
     if (const auto* pumpkin = collected.Find<HalloweenItem>()) {

@@ -7,7 +7,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/modes/halloween_data.h"
-#include "data/tables/items_data.h"
+#include "data/tables/item_tables.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"

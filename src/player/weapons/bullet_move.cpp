@@ -1,6 +1,5 @@
 #include "player/weapons/bullet_move.h"
 
-
 #include "battle/game_config.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

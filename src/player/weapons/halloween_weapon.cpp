@@ -3,7 +3,6 @@
 #include "battle/bullet_pools.h"
 #include "battle/waves/path_manager.h"
 #include "data/game_play_state.h"
-#include "data/levels/libraries.h"
 #include "engine/core/random.h"
 #include "player/weapons/bullet_move.h"
 #include "player/weapons/player_bullet.h"
@@ -17,12 +16,8 @@ bool InHalloweenMode() {
 } // namespace
 
 void HalloweenPlayerAttack::Setup::Fields(Archive& archive) {
-    std::vector<std::string> paths;
-    archive("SummonBat", SummonBat)("Paths", paths);
+    archive("SummonBat", SummonBat)("Paths", Paths);
     archive("RedBatDam", RedBatDam)("RedBatSpeed", RedBatSpeed)("RedBatNum", RedBatNum);
-    for (const std::string& name : paths)
-        if (PathIndex.emplace_back(PathLibrary::Instance()->IndexOf(name)) < 0)
-            archive.Fail("Paths", "there is no path \"" + name + "\"");
 }
 
 int HalloweenPlayerAttack::BatRank() const {
@@ -38,7 +33,7 @@ SceneObject& HalloweenPlayerAttack::Shoot(const BulletPositionInfor& entry, floa
 void HalloweenPlayerAttack::StartNewSuper() {
     if (InHalloweenMode() || !RankRow(OwnRank()).IsChangeSuper)
         return;
-    _curPathIndex = own.PathIndex;
+    _curPathIndex = own.Paths.Indexes;
     for (int i = 0; i < own.RedBatNum && !_curPathIndex.empty(); ++i)
         SummonRedBullet();
 }
@@ -50,14 +45,12 @@ void HalloweenPlayerAttack::SummonRedBullet() {
 
     const bool flipped = Random::Range(0.0f, 1.0f) > 0.5f;
     const auto taken = _curPathIndex.begin() + Random::Range(0, int(_curPathIndex.size()));
-    const PathManager::Points& path = PathManager::Instance()->Paths.at(*taken);
+    SetPath(bat, PathManager::Instance()->Shifted(*taken, flipped));
     _curPathIndex.erase(taken);
-    SetPath(bat, flipped ? path.FlipXPositions : path.Positions);
 }
 
 void HalloweenPlayerAttack::SetPath(SceneObject& bullet, const std::vector<Vec2>& movePath) {
-    bullet.SetPosition(movePath.front());
     // The tween ends with the bat, so the reference is good whenever this is called.
     const auto lapDone = [this, &bullet, movePath] { IsSuper() ? SetPath(bullet, movePath) : Pools::Despawn(bullet); };
-    Tween::Path(bullet, movePath, own.RedBatSpeed).SpeedBased().Ease(Ease::Linear).LookAhead(0.1f).OnComplete(this, lapDone);
+    FlyPath(bullet, movePath, own.RedBatSpeed).OnComplete(this, lapDone);
 }

@@ -1,14 +1,14 @@
 // Fires swaying bats. Outside the Halloween mode, its changed super mode also sends red bats along the enemies' paths.
 #pragma once
 
+#include "data/levels/libraries.h"
 #include "player/weapons/player_attack.h"
 
 class HalloweenPlayerAttack : public PlayerAttack {
 public:
     struct Setup {
         TemplateRef SummonBat;
-        /// Into the path library.
-        std::vector<int> PathIndex;
+        PathIndexes Paths;
         float RedBatDam = 0, RedBatSpeed = 1;
         int RedBatNum = 0;
 

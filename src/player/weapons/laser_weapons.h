@@ -67,7 +67,8 @@ public:
         void Fields(Archive& archive);
     };
 
-    Player5Attack(WeaponSetup weapon, Setup own) : PlayerAttack(std::move(weapon), TypeShoot::Laser), own(std::move(own)) {}
+    Player5Attack(WeaponSetup weapon, Setup own)
+        : PlayerAttack(std::move(weapon), TypeShoot::Laser), own(std::move(own)) {}
 
     void StartAttack() override;
     void StartNewSuper() override { ShowSet(true); }

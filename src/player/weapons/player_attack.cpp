@@ -4,6 +4,7 @@
 #include "battle/effects/effect_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
+#include "data/aircraft/aircraft_tables.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/tutorial_state.h"

@@ -24,7 +24,8 @@ enum class TypeShoot { Bullet, Laser };
 
 class PlayerAttack : public Component {
 public:
-    explicit PlayerAttack(WeaponSetup setup, TypeShoot type = TypeShoot::Bullet) : setup(std::move(setup)), Type(type) {}
+    explicit PlayerAttack(WeaponSetup setup, TypeShoot type = TypeShoot::Bullet)
+        : setup(std::move(setup)), Type(type) {}
 
     bool IsAttacking = false;
 
