@@ -1,8 +1,12 @@
 #include "engine/scene/scene.h"
+#include "engine/widgets/image.h"
 #include "framework/utilities/game_helper.h"
+#include "framework/utilities/game_helper_tween.h"
 #include "framework/utilities/json_helper.h"
+#include "framework/utilities/rect_transform_extend.h"
 #include "framework/utilities/resource_logger.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 #include <set>
 
@@ -47,4 +51,33 @@ TEST_F(UtilitiesTest, ShuffleReachesEveryOrderAndFollowsTheSeed) {
     EXPECT_EQ(std::set(hands.begin(), hands.end()).size(), 6);
     Restart();
     EXPECT_EQ(deal(), hands);
+}
+
+TEST_F(UtilitiesTest, AnImageIsSizedByOneSideAndKeepsItsSpritesShape) {
+    auto& image = AddWidget<Image>(SceneObject::Create("Row"), "Icon", Place::Centered({10, 10}));
+    GameHelper::SetSizeFollowWidth(image, 80);
+    GameHelper::SetSizeFollowHeight(image, 80);
+    EXPECT_FALSE(GameHelperTween::TweenSizeFollowWidth(image, 80, 1).Active());
+    EXPECT_THAT(image.RectTrans().Size(), Near(10, 10)) << "It has no sprite yet";
+
+    image.Sprite = Sprite::FromBitmap({40, 20, {}});
+    GameHelper::SetSizeFollowWidth(image, 80);
+    EXPECT_THAT(image.RectTrans().Size(), Near(80, 40));
+    GameHelper::SetSizeFollowHeight(image, 50);
+    EXPECT_THAT(image.RectTrans().Size(), Near(100, 50));
+    GameHelperTween::TweenSizeFollowWidth(image, 200, 1);
+    Run(0.5f);
+    EXPECT_THAT(image.RectTrans().Size(), Near(175, 87.5f));
+}
+
+TEST_F(UtilitiesTest, ARewardIconFitsItsBoxByTheTighterSide) {
+    SceneObject& box = AddRect(SceneObject::Create("Row"), "Box", Place::Centered({200, 100})).Object();
+    for (const auto& [width, wanted] : {std::pair(100, Vec2(70, 70)), std::pair(1000, Vec2(170, 17))}) {
+        const SpriteRef sprite = Sprite::FromBitmap({width, 100, {}});
+        RectTransform& icon = AddWidget<Image>(box, "Icon", Place::Fill({.left = 40}), sprite).RectTrans();
+        Pemmet::RectTransformExtend::ResizeIconReward(icon, 5);
+        EXPECT_THAT(icon.Size(), Near(wanted.x, wanted.y));
+        EXPECT_THAT(icon.Object().LocalPosition(), Near(0, 0));
+        EXPECT_EQ(icon.GetPlace().anchorMax, Anchor::TopRight);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/image.h"
 
 namespace GameHelper {
 
@@ -13,6 +14,16 @@ void DeleteImmediateAllChilds(SceneObject& parent) {
     // A child's hooks may destroy its siblings.
     for (int left = parent.ChildCount(); left > 0 && parent.ChildCount() > 0; --left)
         parent.Child(0).DestroyImmediate();
+}
+
+void SetSizeFollowWidth(Image& image, float maxWidth) {
+    if (image.Sprite)
+        image.RectTrans().SetSize({maxWidth, maxWidth * image.Sprite->Size().y / image.Sprite->Size().x});
+}
+
+void SetSizeFollowHeight(Image& image, float maxHeight) {
+    if (image.Sprite)
+        image.RectTrans().SetSize({maxHeight * image.Sprite->Size().x / image.Sprite->Size().y, maxHeight});
 }
 
 float GetAngle(Vec2 v) {

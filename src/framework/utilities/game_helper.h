@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class Image;
 class SceneObject;
 class SpriteRenderer;
 
@@ -16,6 +17,10 @@ inline constexpr float DegToRad = RadiansPerDegree;
 std::vector<SceneObject*> GetAllChilds(const SceneObject& parent);
 /// At once, not at the end of the step.
 void DeleteImmediateAllChilds(SceneObject& parent);
+
+// The other side follows from the shape of the image's sprite. Without a sprite nothing changes.
+void SetSizeFollowWidth(Image& image, float maxWidth);
+void SetSizeFollowHeight(Image& image, float maxHeight);
 
 /// Counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
