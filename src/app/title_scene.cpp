@@ -1,10 +1,16 @@
 #include "app/title_scene.h"
 
+#include "app/battle_scene.h"
+#include "data/game_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/widget_tweens.h"
+#include "platform/sound/sound_controller.h"
 
 void BuildTitleScene(SceneObject& root) {
     SceneObject& sky = root.AddChild("Sky");
@@ -24,4 +30,13 @@ void BuildTitleScene(SceneObject& root) {
     AddWidget<Image>(logo, "Wordmark", Place::Centered({1000, 300}, {0, -120}), "interface/logo/wordmark");
     logo.SetLocalScale(0.85f);
     Tween::Scale(logo, 1, 0.6f).Ease(Ease::OutBack);
+
+    const TextStyle invitation{.font = Font::Title, .size = 64, .outlineWidth = 4};
+    auto& prompt = AddWidget<Label>(canvas, "Prompt", Place::AlongBottom(100, 200), "点击屏幕出击", invitation);
+    WidgetTween::Fade(prompt, 0.35f, 0.8f).Ease(Ease::InOutSine).Loops(Forever, Loop::Yoyo);
+    canvas.Add<Button>().OnClick.Add(&root, [] {
+        SoundController::Instance->RunClickSound();
+        FlyLevel(GameData::Instance().PlayerInfo.CurrentLevel());
+    });
+    SoundController::PlayBackgroundSound(SoundController::Instance->Menu, true);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "framework/utilities/networks.h"
 
 #include <filesystem>
 
@@ -54,6 +55,7 @@ void Driver::Start(Exit exit, TimeSpan away) {
     }
     runtime.emplace(Options);
     RegisterContent();
+    Networks::SetReachable(true);
     StartGame();
     Step();
 }
