@@ -3,11 +3,13 @@
 void Button::SetInteractable(bool value) {
     if (std::exchange(interactable, value) == value)
         return;
+    spoiled |= pressed;
     Release();
     OnInteractableChanged();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
+    spoiled = !interactable;
     if (interactable && !std::exchange(pressed, true))
         OnPress();
 }
@@ -17,7 +19,7 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (interactable)
+    if (!std::exchange(spoiled, false) && interactable)
         OnClick.Raise();
 }
 

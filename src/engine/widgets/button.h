@@ -31,4 +31,6 @@ private:
 
     bool interactable = true;
     bool pressed = false;
+    /// The button was locked at some time during this press.
+    bool spoiled = false;
 };

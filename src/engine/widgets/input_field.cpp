@@ -26,6 +26,7 @@ InputField::InputField(const TextStyle& style, std::string placeholder)
 }
 
 void InputField::OnAttach() {
+    HitArea::OnAttach();
     window = AddWidget<Mask>(Object(), "Window", Place::Fill({.left = SideMargin, .right = SideMargin})).RectTrans();
     label = AddWidget<Label>(window->Object(), "Text", Place::Fill(), "", style);
     label->Wrap = false;
@@ -61,8 +62,10 @@ void InputField::EndEdit() {
 }
 
 void InputField::OnPointerClick(const PointerEvent& event) {
+    const float startAsSeen = textStart;
     const float x = event.PositionIn(window->Object()).x - window->LocalRect().min.x - textStart;
     BeginEdit();
+    textStart = startAsSeen;
     const auto middleOf = [&](std::size_t index) {
         return (WidthOf(characters.substr(0, index)) + WidthOf(characters.substr(0, index + 1))) / 2;
     };
@@ -118,6 +121,9 @@ float InputField::WidthOf(std::u32string_view text) const {
 }
 
 void InputField::Show() {
+    // A listener may have destroyed the field.
+    if (!label)
+        return;
     const std::u32string composing = editing ? DecodeUtf8(Input::Composition()) : U"";
     const std::u32string head = characters.substr(0, caret), line = head + composing + characters.substr(caret);
     const bool hinting = line.empty() && !editing;

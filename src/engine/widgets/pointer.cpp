@@ -53,10 +53,12 @@ std::vector<Handle<SceneObject>> HandlersFrom(SceneObject* hit) {
     return found;
 }
 
-template <class Handler>
-Handle<SceneObject> NearestHandler(SceneObject* hit) {
-    const auto found = HandlersFrom<Handler>(hit);
-    return found.empty() ? nullptr : found.front();
+/// A press on a locked button is lost: it was not meant for whatever can be pressed around it.
+SceneObject* PressHandlerFrom(SceneObject* hit) {
+    for (SceneObject* object = hit; object; object = object->Parent())
+        if (FindEnabled<PressHandler>(*object))
+            return Interactable(*object) ? object : nullptr;
+    return nullptr;
 }
 
 /// An event that ends something also reaches handlers that have been switched off since it began.
@@ -128,7 +130,7 @@ void Gesture::Begin() {
     threshold = DragThreshold * hit->FindInParents<Canvas>()->PixelsPerUnit();
     grabbed = HandlersFrom<DragHandler>(hit);
     std::erase_if(grabbed, Taken);
-    if (const auto target = NearestHandler<PressHandler>(hit); !Taken(target))
+    if (const Handle<SceneObject> target = PressHandlerFrom(hit); !Taken(target))
         pressed = target;
 
     Hover(hit);
@@ -201,7 +203,7 @@ SceneObject* Pointers::HitTest(Vec2 position) {
 }
 
 SceneObject* Pointers::PressTarget(Vec2 position) {
-    return NearestHandler<PressHandler>(HitTest(position)).Get();
+    return PressHandlerFrom(HitTest(position));
 }
 
 bool Pointers::OverInterface() {

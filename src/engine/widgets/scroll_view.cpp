@@ -102,13 +102,19 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
     dragging = false;
     if (!Inertia)
         StopMovement();
+    else if (content && content->AnchoredPosition() != lastPosition)
+        MeasureVelocity(); // On a slow machine the whole of a flick may come with its release.
+}
+
+void ScrollView::MeasureVelocity() {
+    velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition) / Time::RealDelta, 0.4f);
 }
 
 void ScrollView::LateUpdate() {
     if (!content)
         return;
     if (dragging)
-        velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition) / Time::RealDelta, 0.4f);
+        MeasureVelocity();
     else
         Glide();
     if (std::exchange(lastPosition, content->AnchoredPosition()) != content->AnchoredPosition())

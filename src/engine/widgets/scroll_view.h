@@ -51,6 +51,7 @@ protected:
 
 private:
     void LateUpdate() override;
+    void MeasureVelocity();
     void Glide();
     void JumpTo(Vec2 position);
     /// Keeps what lies along the axes that scroll.
