@@ -19,6 +19,9 @@ using testing::IsEmpty;
 
 /// Points are canvas units from the middle of the screen.
 struct WidgetsTest : EngineTest {
+    // While `heard` is still there: a field that is being edited reports its end.
+    ~WidgetsTest() override { page.DestroyImmediate(); }
+
     Vec2 PixelAt(Vec2 point) const { return Screen::ToPixel(page.ToWorld().Point(point)); }
     Vec2 CenterOf(const RectTransform& rect) const { return page.ToWorld().InversePoint(rect.WorldRect().Center()); }
 
