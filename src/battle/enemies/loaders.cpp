@@ -50,4 +50,11 @@ const std::vector<TemplateRef>& BossResouceLoader::Reload() {
     return BossTemplates = ResourceLogger::LoadAll<Template>(ResourcePath);
 }
 
+TemplateRef BossAnimationLoader::LoadAnimationBossByKey(int key) {
+    const auto [entry, isNew] = animationBosses.try_emplace(key);
+    if (isNew)
+        entry->second = Assets::Find<Template>(fmt::format("{}Animation{:02}", ResourcePath, key));
+    return entry->second;
+}
+
 } // namespace Brantle

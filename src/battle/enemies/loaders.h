@@ -75,4 +75,22 @@ private:
     BossResouceLoader() = default;
 };
 
+/// The figures that the boss ladder's list shows.
+class BossAnimationLoader : public Service<BossAnimationLoader> {
+public:
+    static constexpr const char* ResourcePath = "Prefabs/AnimationBosses/";
+
+    /// From 1; and from 0. Null for one that is missing, which is not looked for again.
+    TemplateRef LoadAnimationBossByKey(int key);
+    TemplateRef LoadAnimationBossByIndex(int index) { return LoadAnimationBossByKey(index + 1); }
+
+    void OnAwake() override {}
+
+private:
+    friend ServiceCreator;
+    BossAnimationLoader() = default;
+
+    std::map<int, TemplateRef> animationBosses;
+};
+
 } // namespace Brantle

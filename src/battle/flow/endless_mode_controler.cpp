@@ -19,6 +19,25 @@ constexpr int _levelPerItem = 5;
 /// Rounds between two grants of the last reward.
 constexpr int LastRewardPeriod = 15;
 
+bool IsRocks(const WaveData& wave) {
+    return wave.WaveType == WaveType::Rock;
+}
+
+/// The enemy and rock waves of a sector's worth of levels, and the first boss wave of each.
+std::pair<std::vector<WaveData>, std::vector<WaveData>> WavesOfSector(int first, int levelCount) {
+    std::vector<WaveData> ordinary, bosses;
+    for (int id = first; id < std::min(first + LevelsPerSector, levelCount); ++id) {
+        const LevelRef level = LevelService::Instance().GetById(id);
+        std::ranges::copy_if(level->Waves, std::back_inserter(ordinary), [](const WaveData& candidate) {
+            return candidate.WaveType != WaveType::Boss && candidate.WaveType != WaveType::GiftBox;
+        });
+        if (const auto boss = std::ranges::find(level->Waves, WaveType::Boss, &WaveData::WaveType);
+            boss != level->Waves.end())
+            bosses.push_back(*boss);
+    }
+    return {std::move(ordinary), std::move(bosses)};
+}
+
 void Grant(const EndlessRoundReward& reward) {
     for (const EndlessRewardInfor& item : reward.Infor)
         GameData::Instance().BackupData.GetEndlessReward(int(item.Type), item.Number);
@@ -89,26 +108,18 @@ bool EndlessModeControler::LoadWaveForEndless(std::vector<WaveData>& currentWave
     if (first >= levelCount)
         first = std::max(levelCount - LevelsPerSector, 0);
 
-    std::vector<WaveData> open, bosses;
-    for (int id = first; id < std::min(first + LevelsPerSector, levelCount); ++id) {
-        const LevelRef level = LevelService::Instance().GetById(id);
-        std::ranges::copy_if(level->Waves, std::back_inserter(open), [](const WaveData& candidate) {
-            return candidate.WaveType != WaveType::Boss && candidate.WaveType != WaveType::GiftBox;
-        });
-        if (const auto boss = std::ranges::find(level->Waves, WaveType::Boss, &WaveData::WaveType);
-            boss != level->Waves.end())
-            bosses.push_back(*boss);
-    }
-
-    const auto isRocks = [](const WaveData& candidate) { return candidate.WaveType == WaveType::Rock; };
-    if (std::ranges::all_of(open, isRocks)) {
+    auto [open, bosses] = WavesOfSector(first, levelCount);
+    while (std::ranges::all_of(open, IsRocks)) {
         Log::Error("The levels from {} on have no enemy waves for the endless mode", first + 1);
-        return false;
+        if (first == 0)
+            return false;
+        first = std::max(first - LevelsPerSector, 0);
+        std::tie(open, bosses) = WavesOfSector(first, levelCount);
     }
     for (int slot = 1; slot <= _numberWavePerBoss; ++slot) {
         currentWaves.push_back(Random::Pick(slot == _numberWavePerBoss && !bosses.empty() ? bosses : open));
-        if (isRocks(currentWaves.back()))
-            std::erase_if(open, isRocks);
+        if (IsRocks(currentWaves.back()))
+            std::erase_if(open, IsRocks);
     }
     return true;
 }

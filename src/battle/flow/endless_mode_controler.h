@@ -14,7 +14,8 @@ public:
     void StartGame();
     int CurrentEndless() const { return waveIndex; }
 
-    /// Appends a block, from the sector that the current wave has reached. False when that has no waves to give.
+    /// Appends a block, from the sector that the current wave has reached, or else the nearest before it that has enemy
+    /// waves. False when there is none.
     bool LoadWaveForEndless(std::vector<WaveData>& currentWaves) const;
 
 private:

@@ -30,17 +30,21 @@ Routine HalloweenModeController::LoadHalloween() {
     // Copies, because this battle makes them harder.
     std::vector<LevelData> levels;
     for (const LevelRef& level : EndlessLevelService::Instance().Levels)
-        levels.push_back(*level);
+        if (!level->Waves.empty())
+            levels.push_back(*level);
     GamePlayState::Instance().SetInGameScore(0);
-    if (levels.empty() || std::ranges::any_of(levels, [](const LevelData& level) { return level.Waves.empty(); }))
+    if (levels.empty()) {
+        Log::Error("The Halloween levels have no waves");
         co_return;
+    }
 
     for (;; reloadTime = std::min(reloadTime + 1, HalloweenData::Laps - 1)) {
         for (LevelData& level : levels) {
             for (waveIndex = 0; waveIndex < std::ssize(level.Waves); ++waveIndex) {
                 WaveData& record = level.Waves[waveIndex];
                 const float hpScale = GrowPow(record);
-                co_await AnnounceWave(record, {++waves, 0, 0, ModePlay::Halloween});
+                co_await AnnounceWave(record, {waves + 1, 0, 0, ModePlay::Halloween});
+                ++waves;
                 co_await FightWave(hpScale, record);
                 co_await Seconds(1.8f);
             }

@@ -149,6 +149,11 @@ Routine WaveLoader::SpawnRocks(float hpScale, RockResouceLoader::Type rockType, 
 
 Routine WaveLoader::SpawnGiftBox() {
     const GiftBoxWaveData boxes = wave.GiftBox;
+    // They would hang above the field, out of reach, and keep the wave open.
+    if (boxes.NumGiftBox > 0 && boxes.Speed <= 0) {
+        Log::Error("A wave's gift boxes do not fall");
+        co_return;
+    }
     for (int i = 0; i < boxes.NumGiftBox; ++i) {
         SceneObject& object = EnemyPool::Instance()->SpawnGiftBox();
         object.SetPosition({Random::Range(-3, 3), GameConfig::Instance().BulletMoveRangY + 1});
@@ -162,6 +167,10 @@ Routine WaveLoader::SpawnGiftBox() {
 Routine WaveLoader::EnterBoss() {
     constexpr float Descent = 4, DescentTime = 2;
     const int index = wave.Boss.BossIndex - 1;
+    if (!HasIndex(BossResouceLoader::Instance().BossTemplates, index)) {
+        Log::Error("A wave has the unknown boss {}", wave.Boss.BossIndex);
+        co_return;
+    }
     SceneObject& boss = EnemyPool::Instance()->SpawnBoss(index);
     boss.Get<WaveBoss>().TakeWaveTuning();
     boss.SetPosition({0, 3.43f});
