@@ -1,0 +1,277 @@
+#include "battle/enemies/gift_box.h"
+#include "battle/flow_fixture.h"
+#include "battle/waves/enemy_move_handler.h"
+#include "battle/waves/path_manager.h"
+#include "data/quests/quest_controller.h"
+#include "data/tables/enemies_data.h"
+#include "support/near.h"
+
+#include <set>
+
+namespace Flow {
+namespace {
+
+using namespace testing;
+
+class Waves : public FlowTest {
+protected:
+    /// The seconds from each shot to the next.
+    std::vector<float> ShotGaps(int count) {
+        RunUntil([&] { return journal->Count("shot") > count; });
+        std::vector<float> gaps;
+        const std::vector<float> times = journal->Times("shot");
+        for (int i = 0; i < count; ++i)
+            gaps.push_back(times[i + 1] - times[i]);
+        return gaps;
+    }
+
+    /// The same for dives, each of which is ended at once so that no pick is wasted.
+    std::vector<float> DiveGaps(int count) {
+        std::vector<float> gaps;
+        for (float last = 0; std::ssize(gaps) < count; last = Time::Now()) {
+            RunUntil([] { return std::exchange(Hostiles()[0]->Get<EnemyMove>().IsAttacking, false); });
+            if (last > 0)
+                gaps.push_back(Time::Now() - last);
+        }
+        return gaps;
+    }
+
+    /// As a level of its own, because a level that has been played stays cached.
+    void BeginNext(const WaveData& wave, int combatPower = 1000) {
+        ProvideLevel(++State().CurrentLevelSelect, LevelOf({wave}, combatPower));
+        Begin();
+    }
+
+    static constexpr int Overwhelming = 1'000'000, Harmless = 1;
+};
+
+TEST_F(Waves, ATeamFliesItsPathIntoItsCellsAndIsProtectedUntilThen) {
+    WaveData wave = Team(3);
+    wave.NoDam = true;
+    wave.Paths[0] = {.DelayTime = 1, .Index = 1, .Offset = {0.5f, 0}, .FlipX = true, .Cells = wave.Paths[0].Cells};
+    BeginWaves({wave});
+    EXPECT_THAT(Time::Now() - journal->Times("wave")[0], About(1.5f + 1));
+    EXPECT_THAT(Hostiles(), SizeIs(1));
+    Step(3);
+    ASSERT_THAT(Hostiles(), SizeIs(3));
+    const Vec2 start = PathManager::Instance()->Paths[1].Positions[0];
+    EXPECT_THAT(Hostiles()[2]->Position(), Near(0.5f - start.x, start.y));
+    EXPECT_TRUE(Hostiles()[2]->Get<EnemyBase>().NoDam);
+
+    Run(8);
+    for (int column = 0; column < 3; ++column) {
+        const Vec2 cell = GameConfig::Instance().GetRowCollPosition({0, column});
+        EXPECT_THAT(Hostiles()[column]->Position(), Near(cell.x, cell.y));
+        EXPECT_FALSE(Hostiles()[column]->Get<EnemyBase>().NoDam);
+    }
+}
+
+TEST_F(Waves, ItemsDropFromTheFirstDeathsAndFlyOffWithAnEnemyThatLeaves) {
+    WaveData wave = Team(6);
+    wave.Items = {{{ItemType::LevelUp, 2}, {ItemType::Power, 1}}, 3};
+    WaveData passing = wave;
+    passing.IsTeam = false;
+    passing.DestroyOnFinish = true;
+    passing.Paths[0].Distance = 1;
+    passing.Paths[0].MoveSpeed = 3;
+    BeginWaves({wave, passing});
+    Run(1);
+    for (int kills = 0; kills < 3; ++kills)
+        Kill(*Hostiles()[0]);
+    EXPECT_THAT(journal->drops, UnorderedElementsAre(ItemType::LevelUp, ItemType::LevelUp, ItemType::Power));
+    FightUntil("wave", 2);
+    EXPECT_THAT(journal->drops, SizeIs(3));
+
+    RunUntil([] { return Hostiles().size() == 6; });
+    RunUntil([] { return Hostiles().size() == 4; });
+    FightUntil("wave over", 2);
+    EXPECT_THAT(journal->drops, SizeIs(4));
+    EXPECT_EQ(State().InGameScore, 10 * EnemiesData::Instance()->Datas[Unarmed].Score);
+}
+
+TEST_F(Waves, FireQuickensAndSpreadsOnlyAgainstAWeakerPlayer) {
+    WaveData wave = Team(2, Armed);
+    wave.FireRate = 2;
+    wave.CombatDiff = {.TimeFireRate = 3, .FireRateDecrease = 0.5f, .TimeIncreaseNumberFire = 2};
+    BeginNext(wave, Overwhelming);
+    EXPECT_THAT(ShotGaps(6),
+                ElementsAre(About(2.15f), About(1.65f), About(1.65f), About(1.15f), About(0.15f), About(1.15f)));
+    BeginNext(wave, Harmless);
+    EXPECT_THAT(ShotGaps(6), Each(About(2.15f)));
+}
+
+TEST_F(Waves, AVolleyHasNoMoreShotsThanArmedEnemiesAndKeepsItsLeastInterval) {
+    WaveData wave = Team(3);
+    wave.Enemies[0].Rows[1].EnemyId = Armed;
+    wave.FireRate = 1;
+    wave.CombatDiff.FireRateDecrease = 5;
+    BeginNext(wave, Overwhelming);
+    EXPECT_THAT(ShotGaps(5), Each(FloatNear(0.3f, 0.04f)));
+}
+
+TEST_F(Waves, DivesQuickenOnlyAgainstAWeakerPlayerUnderThePowerRule) {
+    WaveData wave = Team(1);
+    wave.NumEnemyAttack = 2;
+    wave.DistanceTimeAttack = 0.5f;
+    wave.LoopTimeAttack = 3;
+    wave.CombatDiff = {.TimeEnemyAttack = 5, .EnemyAttackDecease = 1};
+    for (const auto& [power, otherRule, later] :
+         {std::tuple{Overwhelming, false, 1.5f}, {Overwhelming, true, 2.5f}, {Harmless, false, 2.5f}}) {
+        BeginNext(wave, power);
+        if (otherRule)
+            GameController::ChangeTypeGame();
+        RunUntil([] { return !Hostiles().empty(); });
+        EXPECT_THAT(DiveGaps(4), ElementsAre(About(0.5f), About(2.5f), About(0.5f), About(later)));
+    }
+}
+
+TEST_F(Waves, EachIdleMotionPassesThroughItsPoints) {
+    using enum IdleType;
+    struct Case {
+        IdleType type;
+        /// Of an enemy that starts at (1, 2), second in the list, after each second.
+        std::vector<Vec2> points;
+    };
+    const Case cases[] = {
+        {NotMove, {{1, 2}}},
+        {StayAndJump, {{1, 1.5f}, {1, 2}, {1, 1.5f}}},
+        {TwoPartX, {{1.5f, 2}, {1, 2}}},
+        {TwoPartY, {{1, 2.5f}, {1, 2}}},
+        {WaveJump, {{1, 1.6f}, {1, 1.9f}}},
+        {Around, {{1, 2}, {-1, 2}, {-1, 2.52f}, {1, 2.52f}, {1, 2}, {1, 2.52f}}},
+        {MoveX, {{1.5f, 2}, {0.75f, 2}, {0.5f, 2}}},
+        {MoveXY, {{2, 3}, {1, 2}, {0, 1}, {1, 2}, {2, 3}}},
+    };
+    for (const auto& [type, points] : cases) {
+        SCOPED_TRACE(EnumName(type));
+        Begin(ModePlay::Boss);
+        SceneObject& enemy = EnemyPool::Instance()->SpawnEnemy(Unarmed);
+        enemy.SetPosition({1, 2});
+        EnemyMoveHandler::Instance().SetMoveEnd({{}, enemy}, {.IdleType = type});
+        for (const Vec2& point : points) {
+            Run(1);
+            EXPECT_LT(Distance(enemy.Position(), point), 0.04f) << enemy.Position().x << ", " << enemy.Position().y;
+        }
+        EnemyMoveHandler::Instance().Stop();
+        const Vec2 stopped = enemy.Position();
+        Run(0.3f);
+        EXPECT_EQ(enemy.Position() == stopped, type == NotMove || type >= Around);
+    }
+}
+
+TEST_F(Waves, SwitchingEnemiesReachEachOthersPlaces) {
+    Begin(ModePlay::Boss);
+    std::vector<Handle<SceneObject>> enemies;
+    for (const float x : {-2.0f, 0.0f, 2.0f})
+        enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))->SetPosition({x, 1});
+    EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Switch});
+    const float start = Time::Now();
+    RunUntil([&] { return enemies[0]->Position().x > 1.9f; });
+    EXPECT_THAT(Time::Now() - start, AllOf(Gt(0.9f), Lt(2.1f)));
+    EXPECT_THAT(enemies[1]->Position(), Near(0, 1));
+}
+
+TEST_F(Waves, RocksAndGiftBoxesComeEvenlyAndEndTheirWaveByLeaving) {
+    WaveData rocks = WaveOf(WaveType::Rock), boxes = WaveOf(WaveType::GiftBox);
+    rocks.Rock = {.StartPosition = {0, 6}, .EndPosition = {6, 0}, .Speed = 1, .NumSmall = 5, .Duration = 4};
+    boxes.GiftBox = {.NumGiftBox = 40, .Duration = 4, .Speed = 0.3f};
+    BeginWaves({rocks, boxes});
+    EXPECT_NEAR(Hostiles()[0]->Rotation(), 45, 0.01f);
+    Run(0.8f * 2 + 0.1f);
+    EXPECT_THAT(Hostiles(), SizeIs(3));
+
+    std::set<float> columns;
+    RunUntil([&] {
+        for (const SceneObject* object : Hostiles())
+            if (object->Find<GiftBox>() && object->Position().y > GameConfig::Instance().BulletMoveRangY + 0.98f)
+                columns.insert(std::round(object->Position().x));
+        return journal->Count("wave over") == 2;
+    });
+    EXPECT_THAT(columns, ElementsAre(-3, -2, -1, 0, 1, 2));
+}
+
+TEST_F(Waves, ABossSlidesInBeforeItAttacksAndItsDeathCountsForQuests) {
+    WaveData wave = WaveOf(WaveType::Boss);
+    wave.Boss.Hps = {{50, 2}};
+    BeginWaves({wave});
+    SceneObject& boss = *Hostiles()[0];
+    const float appeared = Time::Now();
+    EXPECT_THAT(appeared - journal->Times("wave")[0], About(1.5f + 1));
+    EXPECT_THAT(boss.Position(), Near(0, 3.43f));
+    EXPECT_EQ(journal->Count("hp bar 100 1"), 1);
+    Run(1);
+    EXPECT_THAT(boss.FindChild("ViewObj")->LocalPosition().y, About(2));
+    Run(5);
+    EXPECT_THAT(boss.FindChild("ViewObj")->LocalPosition(), Near(0, 0));
+    EXPECT_THAT(journal->Times("boss attacks"), ElementsAre(About(appeared + 2)));
+    EXPECT_THAT(boss.Get<WaveBoss>().BossWave.value().Boss.Hps, ElementsAre(FieldsAre(50, 2)));
+    EXPECT_EQ(journal->Count("wave over"), 0);
+
+    FightUntil("wave over");
+    for (const QuestProgress& quest : QuestController::Instance().AchievementProgress)
+        if (quest.Type == QuestType::KillBoss && quest.ExtendId >= 0) {
+            EXPECT_EQ(quest.Num, quest.ExtendId == 0 ? 1 : 0);
+        }
+}
+
+TEST_F(Waves, ABossKilledOnItsWayInNeverAttacks) {
+    BeginWaves({WaveOf(WaveType::Boss)});
+    FightUntil("win popup");
+    EXPECT_EQ(journal->Count("boss attacks"), 0);
+}
+
+TEST_F(Waves, ABadRecordIsReportedAndItsWaveStillEnds) {
+    const std::pair<const char*, void (*)(WaveData&)> faults[] = {
+        {"more items",
+         [](WaveData& wave) {
+             wave.Items = {{{ItemType::Power, 3}}, 9};
+         }},
+        {"without an enemy",
+         [](WaveData& wave) {
+             wave.Paths[0].Cells.push_back({5, 5});
+         }},
+        {"without an enemy",
+         [](WaveData& wave) {
+             wave.Paths[0].Cells.push_back({-1, 9});
+         }},
+        {"unknown id 999", [](WaveData& wave) { wave.Enemies[0].Rows[0].EnemyId = 999; }},
+        {"unknown path 999", [](WaveData& wave) { wave.Paths[0].Index = 999; }},
+        {"no speed", [](WaveData& wave) { wave.Paths[0].MoveSpeed = 0; }},
+        {"does not head down", [](WaveData& wave) { (wave = WaveOf(WaveType::Rock)).Rock.NumBig = 1; }},
+        {"do not fall", [](WaveData& wave) { (wave = WaveOf(WaveType::GiftBox)).GiftBox.NumGiftBox = 1; }},
+        {"unknown boss 99", [](WaveData& wave) { (wave = WaveOf(WaveType::Boss)).Boss.BossIndex = 99; }},
+    };
+    for (const auto& [report, spoil] : faults) {
+        SCOPED_TRACE(report);
+        WaveData wave = Team(2);
+        spoil(wave);
+        BeginNext(wave);
+        FightUntil("wave over");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(report)));
+    }
+}
+
+using Loaders = FlowTest;
+
+TEST_F(Loaders, ThePreloaderHoldsOnlyWhatFliesInTheSelectedLevel) {
+    WaveData wave = Team(2, Armed);
+    wave.Enemies[6].Rows[6].EnemyId = Unarmed;
+    ProvideLevel(0, LevelOf({wave, wave}));
+    EnemiesPreloader::Instance().GetAllEnemies();
+    EXPECT_EQ(EnemiesPreloader::Instance().GetEnemyById(Armed)->Name(), "Prefabs/Enemies/Enemy2");
+    EXPECT_EQ(EnemiesPreloader::Instance().GetEnemyById(Unarmed), nullptr);
+    EXPECT_EQ(TimesLogged("Prefabs/Enemies/Enemy2"), 1);
+}
+
+TEST_F(Loaders, BossFiguresAreFoundByKeyOrIndexAndAMissingOneStaysMissing) {
+    BossAnimationLoader& figures = BossAnimationLoader::Instance();
+    EXPECT_EQ(figures.LoadAnimationBossByKey(98), nullptr);
+    for (const char* number : {"01", "98", "99"})
+        Template::Register(fmt::format("Prefabs/AnimationBosses/Animation{}", number), [](SceneObject&) {});
+    EXPECT_EQ(figures.LoadAnimationBossByIndex(0)->Name(), "Prefabs/AnimationBosses/Animation01");
+    EXPECT_EQ(figures.LoadAnimationBossByKey(99)->Name(), "Prefabs/AnimationBosses/Animation99");
+    EXPECT_EQ(figures.LoadAnimationBossByKey(98), nullptr);
+}
+
+} // namespace
+} // namespace Flow
