@@ -2,31 +2,17 @@
 
 #include "battle/game_config.h"
 #include "battle/waves/path_manager.h"
-#include "data/game_play_state.h"
 #include "data/levels/level_data.h"
 #include "data/table.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 
-namespace {
-
-struct Backgrounds {
-    /// One for each sector.
-    std::vector<TemplateRef> _allBg;
-    /// Of the boss ladder, and of the other modes.
-    TemplateRef _bbBg, _originBg;
-
-    void Fields(Archive& archive) { archive("Sectors", _allBg)("BossLadder", _bbBg)("Other", _originBg); }
-
-    TemplateRef For(const GamePlayState& state) const {
-        if (state.ModePlay != ModePlay::Normal)
-            return state.ModePlay == ModePlay::Boss ? _bbBg : _originBg;
-        const int sector = state.CurrentLevelSelect / LevelsPerSector;
-        return HasIndex(_allBg, sector) ? _allBg[sector] : nullptr;
-    }
-};
-
-} // namespace
+TemplateRef Backgrounds::For(const GamePlayState& state) const {
+    if (state.ModePlay != ModePlay::Normal)
+        return state.ModePlay == ModePlay::Boss ? _bbBg : _originBg;
+    const int sector = state.CurrentLevelSelect / LevelsPerSector;
+    return state.CurrentLevelSelect >= 0 && HasIndex(_allBg, sector) ? _allBg[sector] : nullptr;
+}
 
 void BackgroundIngame::SetBg() {
     for (const auto& [layer, speeds] : _layers)
@@ -42,6 +28,10 @@ void BackgroundIngameWithPath::SetBg() {
             SetPath(object->Object(), speed);
 }
 
+void BackgroundIngameWithPath::WaitNextPath(SceneObject& ship, float speed, float time) {
+    After(Seconds(time), [this, &ship, speed] { SetPath(ship, speed); });
+}
+
 Tween BackgroundIngameWithPath::FlyRandomPath(SceneObject& ship, float speed, float lift) const {
     RandomSource& random = Random::Cosmetic();
     const int index = _pathId.at(random.Range(0, int(_pathId.size())));
@@ -50,8 +40,7 @@ Tween BackgroundIngameWithPath::FlyRandomPath(SceneObject& ship, float speed, fl
 }
 
 void BackgroundIngame1::SetPath(SceneObject& ship, float speed) {
-    const auto again = [this, &ship, speed] { SetPath(ship, speed); };
-    FlyRandomPath(ship, speed).OnComplete(this, [this, again] { After(Seconds(2), again); });
+    FlyRandomPath(ship, speed).OnComplete(this, [this, &ship, speed] { WaitNextPath(ship, speed, 2); });
 }
 
 void BackgroundIngame3::SetBg() {
@@ -82,14 +71,14 @@ void BackgroundIngame3::SetPath(SceneObject& ship, float speed) {
 }
 
 void BackgroundInGameController::Wake() {
-    EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &BackgroundInGameController::OnStartGame);
+    EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &BackgroundInGameController::LoadBg);
 }
 
 void BackgroundInGameController::LateUpdate() {
     SetPosition(Camera::Offset());
 }
 
-void BackgroundInGameController::OnStartGame() {
+void BackgroundInGameController::LoadBg() {
     for (SceneObject* earlier : Object().Children())
         earlier->Destroy();
     if (const TemplateRef background = Assets::Get<Backgrounds>("Backgrounds")->For(GamePlayState::Instance()))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/backgrounds/background_parts.h"
+#include "data/game_play_state.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 
@@ -36,6 +37,7 @@ public:
 protected:
     void SetBg() override;
     virtual void SetPath(SceneObject& /*ship*/, float /*speed*/) {}
+    void WaitNextPath(SceneObject& ship, float speed, float time);
 
     /// Along one of its paths, plain or mirrored, and raised by `lift`.
     Tween FlyRandomPath(SceneObject& ship, float speed, float lift = 0) const;
@@ -67,12 +69,25 @@ private:
     std::vector<Handle<BackgroundObject>> _meteors;
 };
 
+/// Which battle has which background, from assets/data/Backgrounds.json.
+struct Backgrounds {
+    /// One for each sector.
+    std::vector<TemplateRef> _allBg;
+    /// Of the boss ladder, and of the other modes.
+    TemplateRef _bbBg, _originBg;
+
+    /// Null for a level that lies in no sector.
+    TemplateRef For(const GamePlayState& state) const;
+
+    void Fields(Archive& archive) { archive("Sectors", _allBg)("BossLadder", _bbBg)("Other", _originBg); }
+};
+
 /// It stays with the camera: the background is too far away to shake.
 class BackgroundInGameController : public Component {
 private:
     void Wake() override;
     void LateUpdate() override;
-    void OnStartGame();
+    void LoadBg();
 };
 
 /// Makes the files of Prefabs/Backgrounds/ load as templates.

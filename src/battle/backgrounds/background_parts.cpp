@@ -17,6 +17,12 @@ void Settle(const Tracked& owner, float& gameSpeed) {
 
 } // namespace
 
+void Backdrop::Draw(DrawList& list) {
+    const Vec2 fit = Screen::View().Size() / Size();
+    const float scale = std::max(fit.x, fit.y);
+    DrawAt(list, {{scale, 0}, {0, scale}, list.Eye()});
+}
+
 void BackgroundScroll::AssignVariable(float speed, float gameSpeed) {
     _speed = speed;
     _gameSpeed = gameSpeed;
@@ -33,8 +39,6 @@ void BackgroundScroll::Wake() {
 
 void BackgroundScroll::Update() {
     _render->TextureOffset.y = std::fmod(_render->TextureOffset.y + _gameSpeed * _speed * Time::Delta(), 1.0f);
-    const Vec2 fit = Screen::View().Size() / _render->Size();
-    Object().SetLocalScale(std::max(fit.x, fit.y));
 }
 
 float BackgroundMoveLoop::Offset() const {

@@ -4,7 +4,15 @@
 
 #include "engine/render/sprite_renderer.h"
 
-/// One picture that covers the view, and slides within itself.
+/// A picture that covers the view. It is fitted as it is drawn, since a window may be resized while no step runs.
+class Backdrop : public SpriteRenderer {
+public:
+    using SpriteRenderer::SpriteRenderer;
+
+    void Draw(DrawList& list) override;
+};
+
+/// Slides its object's picture within its frame.
 class BackgroundScroll : public Component {
 public:
     /// `speed` is in pictures a second. `gameSpeed` multiplies it until the attack starts.

@@ -78,7 +78,7 @@ void BuildBackground(SceneObject& object, const BackgroundRecord& record) {
     BackgroundIngame& root = AddRoot(object, record);
 
     SceneObject& sky = object.AddChild("Sky");
-    Depths::Sky.Place(sky.Add<SpriteRenderer>(record.Sky));
+    Depths::Sky.Place(sky.Add<Backdrop>(record.Sky));
     sky.Add<BackgroundScroll>().AssignVariable(record.SkySpeeds.Speed, record.SkySpeeds.GameSpeed);
 
     for (const LayerRecord& layer : record.Layers) {

@@ -4,10 +4,9 @@ SpriteRenderer::SpriteRenderer(SpriteRef sprite, SortingLayer layer, int order) 
     SetSorting(layer, order);
 }
 
-void SpriteRenderer::Draw(DrawList& list) {
+void SpriteRenderer::DrawAt(DrawList& list, Affine toWorld) const {
     if (!Picture)
         return;
-    Affine toWorld = Object().ToWorld();
     if (FlipX)
         toWorld.x = -toWorld.x;
     if (FlipY)

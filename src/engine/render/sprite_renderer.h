@@ -23,7 +23,10 @@ public:
     /// Of the sprite's frame in world units, before the object's scale.
     Vec2 Size() const { return Picture ? Picture->WorldSize() : Vec2{}; }
 
-    void Draw(DrawList& list) override;
+    void Draw(DrawList& list) override { DrawAt(list, Object().ToWorld()); }
+
+protected:
+    void DrawAt(DrawList& list, Affine toWorld) const;
 
 private:
     void DrawWrapped(DrawList& list, const Affine& toWorld, const Paint& paint) const;
