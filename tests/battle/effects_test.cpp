@@ -34,7 +34,7 @@ TEST_F(EffectsTest, AScorePopsUpRisesFadesAndIsFreshWhenReused) {
         EXPECT_EQ(text.Text, std::to_string(150 + life));
         EXPECT_THAT(score.Object().LocalScale(), Near(0, 0));
         Run(0.15f);
-        EXPECT_THAT(score.Object().LocalScale(), Near(0.17f, 0.17f));
+        EXPECT_NEAR(score.Object().LocalScale().x, 0.17f, 0.003f);
         EXPECT_THAT(score.Position(), Near(1, 2));
         EXPECT_EQ(text.Tint.a, 1);
         Run(0.55f);

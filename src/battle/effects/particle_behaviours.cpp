@@ -24,6 +24,7 @@ void AutoDestroyEffect2::Update() {
 void EffectStartGame::OnAttach() {
     _clounds = Depths::Scenery.Place(Object().Add<ParticleSystem>("Particles/SpeedStreaks"), 9);
     _clounds->PlayOnEnable = false;
+    _clounds->Stop(); // On an active object it has already begun.
 }
 
 void EffectStartGame::Wake() {
