@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/host/display.h"
@@ -8,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <random>
 
 int main(int argc, char** argv) try {
@@ -22,6 +24,8 @@ int main(int argc, char** argv) try {
     if (run.dataFolder.empty())
         run.dataFolder = DataFolder::UserDefault();
 
+    if (!std::filesystem::is_directory(Assets::Folder()))
+        throw std::runtime_error("The game's assets are missing from " + Assets::Folder());
     Display display(window);
     Runtime runtime(run);
     Log::OpenFile(DataFolder::PathOf("ardentia.log"));

@@ -67,9 +67,15 @@ void Driver::Background(TimeSpan away) {
     Step();
 }
 
+void Driver::SetAutopilot(bool on) {
+    if (autopilot)
+        autopilot->LiftFinger();
+    autopilot = on ? std::optional(Autopilot()) : std::nullopt;
+}
+
 void Driver::Step() {
-    if (BeforeStep)
-        BeforeStep();
+    if (autopilot)
+        autopilot->Steer();
     runtime->Step();
     ++steps;
     FailOnErrors();

@@ -3,6 +3,7 @@
 
 #include "engine/host/display.h"
 #include "engine/runtime.h"
+#include "playtest/autopilot.h"
 
 #include <functional>
 
@@ -20,8 +21,8 @@ public:
 
     /// For the next start.
     RuntimeOptions Options;
-    /// Called before each step.
-    std::function<void()> BeforeStep;
+    /// Flies every battle from now on, or lets go.
+    void SetAutopilot(bool on);
 
     enum class Exit { Orderly, Killed };
     /// Ends the run, if there is one, and starts the game on what it saved, `away` later.
@@ -56,5 +57,6 @@ private:
     std::vector<std::string> lines, errors;
     std::optional<Display> display;
     std::optional<Runtime> runtime;
+    std::optional<Autopilot> autopilot;
     std::int64_t steps = 0;
 };

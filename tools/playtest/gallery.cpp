@@ -74,6 +74,6 @@ void WriteGallery(const ScriptOptions& options, const std::string& filter, Scrip
 
     const fs::directory_iterator folder(SOURCE_FOLDER "/tools/playtest/gallery");
     for (const fs::path& script : std::set<fs::path>(begin(folder), end(folder)))
-        if (wanted(script.stem()))
+        if (script.extension() == ".play" && wanted(script.stem()))
             PlayScript(script, options, figures);
 }

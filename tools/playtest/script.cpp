@@ -151,6 +151,7 @@ private:
             {"type", [&] { Type(words.Next()); }},
             {"key", [&] { driver.PressKey(words.Next()); }},
             {"back", [&] { Back(); }},
+            {"autopilot", [&] { driver.SetAutopilot(!words.Take("off")); }},
             {"wait", [&] { driver.Run(words.Number()); }},
             {"wait-until", [&] { Expect(words, DefaultPatience); }},
             {"expect", [&] { Expect(words, 0); }},

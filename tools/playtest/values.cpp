@@ -1,10 +1,15 @@
 #include "playtest/values.h"
 
+#include "battle/bullet_pools.h"
+#include "battle/enemies/enemy_pool.h"
 #include "data/game_data.h"
+#include "data/game_play_state.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
+#include "player/aircraft/player_controller.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 
@@ -36,6 +41,63 @@ Value ReadOnly(Read read) {
     }};
 }
 
+/// `set` takes a number, after the argument as an index if `read` takes that.
+template <class Read, class Set>
+Value Settable(Read read, Set set) {
+    Value value = ReadOnly(read);
+    value.set = [set]([[maybe_unused]] Text argument, Text word) {
+        if constexpr (std::is_invocable_v<Read>)
+            set(ToInt(word));
+        else
+            set(ToInt(argument), ToInt(word));
+        GameData::Instance().SavePlayerInfo();
+    };
+    return value;
+}
+
+PlayerInfo& Player() {
+    return GameData::Instance().PlayerInfo;
+}
+
+PlayerController& Aircraft() {
+    return *PlayerController::Instance;
+}
+
+Value OfPlayer(int (PlayerInfo::*read)() const, void (PlayerInfo::*set)(int)) {
+    return Settable([read] { return (Player().*read)(); }, [set](int value) { (Player().*set)(value); });
+}
+
+Value OfCraft(bool isShip, int ShipDataInfor::*field) {
+    const auto of = [=](int index) -> int& {
+        return GameData::Instance().CurrentAircraftData.List(isShip).at(index).*field;
+    };
+    return Settable(of, [of](int index, int value) { of(index) = value; });
+}
+
+void EquipCard(int index) {
+    Player().SetCard(PlayerCard(index));
+    Player().Card().Reroll();
+}
+
+template <class T>
+int Spawned() {
+    std::vector<PoolBehaviour*> all;
+    return int(T::Instance()->Pool.GetAllSpawnedAsList(all).size());
+}
+
+/// Sums up where everything solid is, so that two games can be compared.
+std::size_t Fingerprint() {
+    std::string places = std::to_string(GamePlayState::Instance().InGameScore);
+    for (const Collider* collider : Collider::AllEnabled())
+        places += fmt::format(" {},{}", collider->Position().x, collider->Position().y);
+    return std::hash<std::string>()(places);
+}
+
+std::string DrawCalls(Driver& driver, Text) {
+    driver.GetDisplay().Render();
+    return std::to_string(driver.GetDisplay().Stats().drawCalls);
+}
+
 std::string LabelText(Driver&, Text path) {
     for (const SceneObject* object : FindOnScreen(path))
         if (const auto* label = object->FindInChildren<Label>(SceneObject::Among::Active))
@@ -55,6 +117,32 @@ const std::map<std::string, Value>& Values() {
         {"text", {LabelText}},
         {"logged", {[](Driver& driver, Text text) { return std::to_string(driver.TimesLogged(text)); }}},
         {"played", {TimesPlayed}},
+        {"draw-calls", {DrawCalls}},
+
+        // The save
+        {"gold", OfPlayer(&PlayerInfo::Gold, &PlayerInfo::SetGold)},
+        {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
+        {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},
+        {"cleared", OfPlayer(&PlayerInfo::CurrentLevel, &PlayerInfo::SetCurrentLevel)},
+        {"ship", OfPlayer(&PlayerInfo::IndexShip, &PlayerInfo::SetIndexShip)},
+        {"drone", OfPlayer(&PlayerInfo::IndexDrone, &PlayerInfo::SetIndexDrone)},
+        {"ship-level", OfCraft(true, &ShipDataInfor::Level)},
+        {"ship-rank", OfCraft(true, &ShipDataInfor::Rank)},
+        {"drone-level", OfCraft(false, &ShipDataInfor::Level)},
+        {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
+        {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
+        {"items", Settable([](int item) { return Player().GetNumberItem(item); },
+                           [](int item, int count) { Player().NumberItem().at(item) = count; })},
+
+        // The battle
+        {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
+        {"alive", ReadOnly([] { return Aircraft().Object().ActiveSelf(); })},
+        {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
+                                  [](int level) { Aircraft().SetPlayerBulletLevel(level); })},
+        {"super", Settable([] { return Aircraft().IsSuper; }, [](int) { Aircraft().SetSuper(); })},
+        {"enemies", ReadOnly(Spawned<EnemyPool>)},
+        {"enemy-bullets", ReadOnly(Spawned<EnemyBulletPool>)},
+        {"fingerprint", ReadOnly(Fingerprint)},
     };
     return values;
 }

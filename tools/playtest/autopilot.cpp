@@ -1,0 +1,136 @@
+#include "playtest/autopilot.h"
+
+#include "battle/layers.h"
+#include "engine/core/time.h"
+#include "engine/effects/line_renderer.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "player/aircraft/player_controller.h"
+#include "player/pickups/item_pool.h"
+#include "player/pickups/items.h"
+
+namespace {
+
+constexpr int Finger = 0;
+constexpr float StepTime = 1.0f / Time::StepsPerSecond;
+/// In world units a second: brisk, but no faster than a thumb.
+constexpr float TopSpeed = 7;
+constexpr float HomeY = -3.6f;
+const Rect Airspace{{-2.85f, -4.7f}, {2.85f, 1}};
+
+Vec2 InAirspace(Vec2 point) {
+    return {std::clamp(point.x, Airspace.min.x, Airspace.max.x), std::clamp(point.y, Airspace.min.y, Airspace.max.y)};
+}
+
+} // namespace
+
+void Autopilot::Steer() {
+    const Handle<PlayerController>& aircraft = PlayerController::Instance;
+    if (!aircraft || !aircraft->Object().ActiveInHierarchy() || Time::Scale() == 0)
+        return LiftFinger();
+    Look();
+    const Vec2 here = aircraft->Position();
+    // The aircraft follows the finger's motion, so one that has strayed towards the edge is simply put down anew.
+    if (finger && !Screen::View().Contains(*finger * 1.03f))
+        return LiftFinger();
+    if (!finger) {
+        finger = {0, -2};
+        return InputFeed::PointerDown(Finger, Screen::ToPixel(*finger));
+    }
+    *finger += ChooseVelocity(here, ChooseGoal(here)) * StepTime;
+    InputFeed::PointerMove(Finger, Screen::ToPixel(*finger));
+}
+
+void Autopilot::LiftFinger() {
+    if (const std::optional<Vec2> at = std::exchange(finger, {}))
+        InputFeed::PointerUp(Finger, Screen::ToPixel(*at));
+}
+
+void Autopilot::Look() {
+    threats.clear();
+    targets.clear();
+    const auto before = std::exchange(lastSeen, {});
+    for (const Collider* collider : Collider::AllEnabled()) {
+        const int layer = collider->Object().Layer;
+        if (layer != BattleLayer::Hostile && layer != BattleLayer::EnemyBullet && layer != BattleLayer::GiftBox)
+            continue;
+        const Vec2 position = lastSeen[collider->Life()] = collider->Position();
+        const auto last = before.find(collider->Life());
+        const auto* circle = dynamic_cast<const CircleCollider*>(collider);
+        const Thing thing{position, last == before.end() ? Vec2{} : (position - last->second) / StepTime,
+                          circle ? circle->Radius : 1};
+        if (layer != BattleLayer::GiftBox)
+            threats.push_back(thing);
+        if (layer != BattleLayer::EnemyBullet && Screen::View().Contains(position))
+            targets.push_back(thing);
+        if (layer == BattleLayer::Hostile)
+            NoteBeams(*collider, thing.velocity);
+    }
+}
+
+// A warning line counts as much as the beam that follows it.
+void Autopilot::NoteBeams(const Collider& enemy, Vec2 velocity) {
+    for (const LineRenderer* line : enemy.Object().FindAllInChildren<LineRenderer>(SceneObject::Among::Active)) {
+        const Vec2 direction = Normalized(Rotated(line->Points[1], line->Object().Rotation()));
+        threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f});
+    }
+}
+
+Vec2 Autopilot::ChooseGoal(Vec2 here) const {
+    for (const ItemBase* item : ItemPool::Instance()->Object().FindAllInChildren<ItemBase>(SceneObject::Among::Active))
+        if (item->Position().y < -0.5f && item->Position().y > Airspace.min.y)
+            return InAirspace(item->Position());
+
+    constexpr float ShotSpeed = 13;
+    Vec2 goal{0, HomeY};
+    float easiest = INFINITY;
+    for (const Thing& target : targets) {
+        const float above = target.position.y - here.y;
+        const float x = target.position.x + target.velocity.x * above / ShotSpeed;
+        if (const float effort = std::abs(x - here.x) + 0.2f * above; above > 0.8f && effort < easiest) {
+            easiest = effort;
+            goal.x = x;
+        }
+    }
+    return InAirspace(goal);
+}
+
+Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) const {
+    const Vec2 direct = MoveTowards({}, (goal - here) * 8.0f, TopSpeed);
+    if (Danger(here, direct) == 0)
+        return direct;
+
+    Vec2 best;
+    float lowest = INFINITY;
+    const auto consider = [&](Vec2 velocity) {
+        const float cost = Danger(here, velocity) + Distance(here + velocity * 0.1f, goal);
+        if (cost < lowest && Airspace.Contains(here + velocity * StepTime)) {
+            lowest = cost;
+            best = velocity;
+        }
+    };
+    consider({});
+    for (int degrees = 0; degrees < 360; degrees += 30)
+        for (const float speed : {TopSpeed / 3, TopSpeed})
+            consider(DirectionOf(float(degrees)) * speed);
+    return best;
+}
+
+// Of flying this way for a moment and then holding still. What is near in time weighs most.
+float Autopilot::Danger(Vec2 here, Vec2 velocity) const {
+    constexpr float Margin = 0.36f, Dash = 0.18f;
+    float danger = 0;
+    for (int tick = 1; tick <= 14; ++tick) {
+        const float time = float(tick) * 0.04f;
+        const Vec2 self = InAirspace(here + velocity * std::min(time, Dash));
+        for (const Thing& threat : threats) {
+            Vec2 away = self - threat.position - threat.velocity * time;
+            if (threat.length != Vec2{})
+                away -= threat.length * Clamp01(Dot(away, threat.length) / Dot(threat.length, threat.length));
+            if (const float reach = threat.radius + Margin; Dot(away, away) < reach * reach)
+                danger += 40 * std::pow(reach - Length(away), 2.0f) / time;
+        }
+    }
+    return danger;
+}

@@ -1,0 +1,38 @@
+// Flies the aircraft as a player does, with one finger: it dodges what it sees, collects items and lines up on targets.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class Collider;
+
+class Autopilot {
+public:
+    /// Feeds the finger's events for the coming step.
+    void Steer();
+    void LiftFinger();
+
+private:
+    /// A moving circle; or, with a `length`, a beam that starts there.
+    struct Thing {
+        Vec2 position, velocity;
+        float radius = 0;
+        Vec2 length;
+    };
+
+    void Look();
+    void NoteBeams(const Collider& enemy, Vec2 velocity);
+    Vec2 ChooseGoal(Vec2 here) const;
+    Vec2 ChooseVelocity(Vec2 here, Vec2 goal) const;
+    float Danger(Vec2 here, Vec2 velocity) const;
+
+    std::vector<Thing> threats, targets;
+    /// By the colliders' lives.
+    std::unordered_map<std::uint64_t, Vec2> lastSeen;
+    /// In the world, while it is down.
+    std::optional<Vec2> finger;
+};
