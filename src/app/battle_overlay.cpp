@@ -90,12 +90,12 @@ void BattleOverlay::ShowCard(const std::string& title, const std::string& text, 
     card = shade.Object();
 
     SceneObject& panel =
-        AddWidget<Image>(*card, "Panel", Place::Centered({920, 700}), "interface/video_card/panel").Object();
+        AddWidget<Image>(*card, "Panel", Place::Centered({920, 700}), "interface/theme/panel").Object();
     AddWidget<Label>(panel, "Title", Place::AlongTop(140, 70), title, Heading(96, Ice));
     AddWidget<Label>(panel, "Text", Place::Centered({760, 180}, {0, 20}), text, TextStyle{.size = 52});
     for (float x = -195 * float(choices.size() - 1); const Choice& choice : choices) {
         const Place place = Place::At(Anchor::Bottom, {340, 124}, {std::exchange(x, x + 390), 90});
-        SceneObject& key = AddWidget<Image>(panel, "Choice", place, "interface/video_card/button").Object();
+        SceneObject& key = AddWidget<Image>(panel, "Choice", place, "interface/theme/button_blue").Object();
         AddWidget<Label>(key, "Text", {}, choice.text, Heading(54));
         key.Add<Button>().OnClick.Add(this, [this, action = choice.action] {
             SoundController::Instance->RunClickSound();
