@@ -56,6 +56,7 @@ void PlayerController::Wake() {
 }
 
 void PlayerController::OnDisable() {
+    Tween::KillAll(*_playerContainer);
     SetOpacity(1);
     _timeSuper = 0;
     _isUnDead = false;
@@ -95,11 +96,15 @@ void PlayerController::StartAttack() {
 void PlayerController::OnStartAttack() {
     if (won)
         return;
+    SetPlayerStartGame();
+    Tween::KillAll(Object());
+}
+
+void PlayerController::SetPlayerStartGame() {
     movement->SetEnabled(true);
     movement->MaxMoveSpeed = GameConfig::Sensitive();
     if (CurPlayer)
         CurPlayer->StartAttack();
-    Tween::KillAll(Object());
 }
 
 // Weapons
@@ -151,10 +156,10 @@ void PlayerController::ThrowBomb() {
 
 void PlayerController::OnTriggerStay(Collider& other) {
     if (other.Tag() == GameTag::EnemyTag || other.Tag() == GameTag::Rock || other.Tag() == GameTag::BossTag)
-        HitPlayer();
+        PlayerHitBullet();
 }
 
-void PlayerController::HitPlayer() {
+void PlayerController::PlayerHitBullet() {
     if (_isUnDead || won || !Object().ActiveInHierarchy())
         return;
     BulletPool::Instance()->DespawnAll();
@@ -215,14 +220,13 @@ Routine PlayerController::FadeRevived() {
 }
 
 Routine PlayerController::FadeUndead() {
-    constexpr float Span = 0.7f, Step = 0.093333334f, Faintest = 0.3f;
+    constexpr float Span = 0.7f, Faintest = 0.3f, Duration = 1.5f, Tick = 0.01f, StepPerTick = 0.093333334f;
     _isUnDead = true;
-    float counter = Span;
-    for (int tick = 0; tick < 150; ++tick) {
-        counter += Step;
-        SetOpacity(PingPong(counter, Span) + Faintest);
-        co_await Seconds(0.01f);
-    }
+    // A tick is shorter than a step, so the ticks are worked out from the time.
+    const auto show = [this](float seconds) {
+        SetOpacity(PingPong(Span + StepPerTick * seconds / Tick, Span) + Faintest);
+    };
+    co_await Tween::Value(*_playerContainer, 0, Duration, Duration, show).Ease(Ease::Linear).Finished();
     SetOpacity(1);
     _isUnDead = false;
 }

@@ -31,7 +31,7 @@ public:
     int ShipCount() const { return _playerContainer->ChildCount(); }
 
     void StartAttack() override;
-    void HitPlayer() override;
+    void HitPlayer() override { PlayerHitBullet(); }
     /// Also lets time run again, for the popup that held it.
     void RevivePlayer();
     void SetPlayerWin() override;
@@ -71,6 +71,8 @@ private:
 
     void MoveAppear();
     void UseItem(int itemUse);
+    void SetPlayerStartGame();
+    void PlayerHitBullet();
     void CheckLifeCard();
     void Revive();
     void FinishRevive();

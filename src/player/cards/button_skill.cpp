@@ -57,6 +57,7 @@ void ButtonSkill::UseItem() {
 }
 
 void ButtonSkill::SetBombShow() {
-    _numberItem->SetText(function.count ? std::to_string(function.count()) : "");
+    const int count = function.count ? function.count() : -1;
+    _numberItem->SetText(count == -1 ? "" : std::to_string(count));
     _mainImg->Tint = _boundImg->Tint = _numberItem->Tint = Available() ? White : Color{0.5f, 0.5f, 0.5f};
 }

@@ -15,7 +15,7 @@ public:
         std::function<void()> use;
         /// Whether it can be used now. Without this it always can.
         std::function<bool()> available;
-        /// The number to show, if any.
+        /// The number to show. Without this, or with -1, there is none.
         std::function<int()> count;
         /// Runs when the countdown ends.
         std::function<void()> onReady;

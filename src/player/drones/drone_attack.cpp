@@ -94,8 +94,9 @@ void Drone2Attack::Update() {
         return;
     const CastHit hit = RayCast(Position(), {0, 1}, BeamReach, BattleLayer::Targets);
     DrawBeam({0, hit ? hit.distance : BeamReach});
+    // Unlike a ship's beam, this one is too weak for a boss's body.
     if (hit && Due(AttackTime, FireRate))
-        HurtWithBeam(hit.collider->Object(), Damage);
+        Hurt(hit.collider->Object(), Damage);
 }
 
 void Drone5Attack::Update() {

@@ -13,7 +13,8 @@ bool Due(float& lastTime, float interval) {
 }
 
 Target FindTarget(Vec2 from) {
-    const PoolBehaviour* nearest = EnemyPool::Instance()->FindClosest(from);
+    const auto active = [](const PoolBehaviour& spawned) { return spawned.Object().ActiveInHierarchy(); };
+    const PoolBehaviour* nearest = EnemyPool::Instance()->FindClosest(from, active);
     if (!nearest)
         return {};
     SceneObject& object = nearest->Object();

@@ -17,7 +17,7 @@ struct BulletPositionInfor {
     float DamScale = 1;
     float SizeScale = 1;
     float SpeedBullet = 0;
-    /// Without one the bullet keeps its picture.
+    /// Without one the bullet has its template's picture.
     SpriteRef BulletIcon;
 };
 

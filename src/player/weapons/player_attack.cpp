@@ -34,22 +34,34 @@ void PlayerAttack::Wake() {
     Controller = Object().FindInParents<PlayerController>();
     _playerRank = TutorialState::InTutorialLvl ? AircraftRankCount - 1 : OwnRank();
     ChangeBulletStyle();
+    SetSkin();
+    AddTailEffect(0.4f);
+}
+
+void PlayerAttack::SetSkin() {
     const bool halloween = GamePlayState::Instance().ModePlay == ModePlay::Halloween;
     _shipAni->SetSkin(fmt::format("Skin_Lv{}", halloween ? 0 : _playerRank));
-    AddTailEffect(0.4f);
 }
 
 void PlayerAttack::OnEnable() {
     EfxMaxPow->SetActive(false);
+    InitData();
+}
+
+void PlayerAttack::InitData() {
     Damage = ShipsUpgradeData::Instance()->Ships.at(playerIndex).BulletDame;
 }
 
 void PlayerAttack::Update() {
     if (!IsAttacking)
         return;
-    BulletLevel = IsSuper() ? SuperRow : Controller->PlayerBulletLevel() - 1;
+    SuperAttack();
     EfxMaxPow->SetActive(IsSuper());
     Fire();
+}
+
+void PlayerAttack::SuperAttack() {
+    BulletLevel = IsSuper() ? SuperRow : Controller->PlayerBulletLevel() - 1;
 }
 
 void PlayerAttack::Fire() {

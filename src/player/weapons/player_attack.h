@@ -79,6 +79,10 @@ protected:
 
 private:
     void BuildSuperEffect();
+    void SetSkin();
+    void InitData();
+    /// Chooses the row in use.
+    void SuperAttack();
 
     const TypeShoot Type;
     int playerIndex = 0;

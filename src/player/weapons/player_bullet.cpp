@@ -6,11 +6,17 @@
 #include "engine/physics/collider.h"
 #include "framework/utilities/game_define.h"
 
+void PlayerBullet::Wake() {
+    Render = Object().Find<SpriteRenderer>();
+    if (Render)
+        templatePicture = Render->Picture;
+}
+
 void PlayerBullet::InitBullet(float dame, int playerIndex, const SpriteRef& sprite) {
     Dam = dame;
     PlayerId = playerIndex;
-    if (sprite && Render)
-        Render->Picture = sprite;
+    if (Render)
+        Render->Picture = sprite ? sprite : templatePicture;
 }
 
 void PlayerBullet::OnTriggerEnter(Collider& other) {

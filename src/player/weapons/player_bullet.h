@@ -12,14 +12,18 @@ public:
     /// Empty on a bullet that is a skeleton.
     Handle<SpriteRenderer> Render;
 
+    /// Without a sprite it shows its template's, whatever it showed in its last flight.
     void InitBullet(float dame, int playerIndex, const SpriteRef& sprite = nullptr);
     void SetDamage(float damage) { Dam = damage; }
 
     void OnTriggerEnter(Collider& other) override;
 
 protected:
-    void Wake() override { Render = Object().Find<SpriteRenderer>(); }
+    void Wake() override;
     void ShowHit(Vec2 position) const;
+
+private:
+    SpriteRef templatePicture;
 };
 
 /// Flies on through everything but a boss's shield.
