@@ -1,0 +1,338 @@
+#include "battle/effects/effect_pool.h"
+#include "battle/enemies/enemy_pool.h"
+#include "battle/layers.h"
+#include "data/aircraft/aircraft_tables.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "framework/utilities/game_define.h"
+#include "player/drones/drone_attack.h"
+#include "player/drones/drone_bullet.h"
+#include "player/drones/drone_controller.h"
+#include "player/flight_test.h"
+#include "player/weapons/bullet_move.h"
+#include "player/weapons/laser_weapons.h"
+#include "player/weapons/player_bullet.h"
+
+#include <set>
+
+namespace {
+
+using testing::IsEmpty;
+
+enum Ship { Falcon, Manta, Trident, Bastion, Prism, Seraph, Lantern, Tempest, ShipCount };
+enum Drone { Gun, Ray, Rockets, Unarmed, Strike, TwinGuns, DroneCount };
+
+class Weapons : public FlightTest {
+protected:
+    static void Choose(int ship, int rank) {
+        State().ShipIndex = ship;
+        Aircraft().Ships.at(ship).Rank = rank;
+    }
+
+    /// What a row of enemies across the field takes in that time.
+    float DamageIn(float seconds) {
+        std::vector<EnemyBase*> row;
+        for (float x = -2.5f; x <= 2.5f; x += 0.5f)
+            row.push_back(&PlaceEnemy({x, -1}));
+        Run(seconds);
+        float total = 0;
+        for (const EnemyBase* enemy : row)
+            total += DamageTo(*enemy);
+        EnemyPool::Instance()->DespawnAll();
+        return total;
+    }
+
+    /// One of our shots, flying up.
+    static PlayerBullet& Shoot(const std::string& name, Vec2 from, float damage) {
+        auto& shot = BulletPool::Instance()->Pool.Spawn(Assets::Get<Template>("Prefabs/Shots/" + name), from, 0.0f);
+        shot.Get<PlayerBullet>().InitBullet(damage, 0);
+        shot.Get<BulletMove>().Launch(10);
+        return shot.Get<PlayerBullet>();
+    }
+
+    /// Something to hit that has nothing but its tag.
+    static SceneObject& PlaceBare(std::string_view tag, Vec2 position) {
+        SceneObject& object = Scene::Root().AddChild("Bare", position);
+        object.Tag = tag;
+        object.Layer = BattleLayer::Hostile;
+        object.Add<CircleCollider>(1.0f);
+        return object;
+    }
+
+    static std::vector<Beam*> Beams() { return Plane().Object().FindAllInChildren<Beam>(SceneObject::Among::Active); }
+    static DroneAttack* Escort() { return Plane().DroneController->GetCurrentDroneAttack(); }
+};
+
+TEST_F(Weapons, EveryShipHurtsMoreWithItsRankItsBulletLevelAndSuperMode) {
+    for (int ship = 0; ship < ShipCount; ++ship) {
+        float atLowerRank = 0;
+        for (const int rank : {1, 5}) {
+            SCOPED_TRACE(fmt::format("ship {} at rank {}", ship, rank));
+            Choose(ship, rank);
+            Fly();
+            EXPECT_EQ(Plane().CurPlayer->ShipAni().Skin(), fmt::format("Skin_Lv{}", rank - 1));
+            const float first = DamageIn(4);
+            Plane().SetPlayerBulletLevel(10);
+            const float tenth = DamageIn(4);
+            Plane().SetPlayerBulletLevel(1);
+            Plane().SetSuper();
+            const float super = DamageIn(4);
+            EXPECT_GT(first, std::exchange(atLowerRank, first));
+            EXPECT_GT(tenth, 2 * first);
+            EXPECT_GT(super, tenth);
+        }
+    }
+}
+
+TEST_F(Weapons, ThePatternsKeepWhatTheEvolutionsPromise) {
+    const auto all = Assets::LoadAll<BulletLevelsPosition2TypeData>("Patterns");
+    ASSERT_EQ(std::ssize(all), ShipCount);
+    for (const auto& patterns : all) {
+        const auto& ranks = patterns->BulletLvlByRank;
+        ASSERT_EQ(std::ssize(ranks), AircraftRankCount);
+        for (int index = 0; index < AircraftRankCount; ++index) {
+            EXPECT_EQ(ranks[index].LvlPosInfors.size(), 11u);
+            EXPECT_EQ(ranks[index].IsChangeBulletStyle, index >= 2);
+            EXPECT_EQ(ranks[index].IsChangeSuper, index >= 3);
+            EXPECT_EQ(ranks[index].SuperTime > ranks[0].SuperTime, index == 4);
+        }
+    }
+}
+
+TEST_F(Weapons, TheEvolutionsThatPromiseNewBulletsOrANewSuperModeShowThem) {
+    // The pictures and the bats' skins that are in the air, and how many shots and beams.
+    const auto look = [this](int ship, int rank, bool super) {
+        Choose(ship, rank);
+        Fly();
+        Plane().SetPlayerBulletLevel(10);
+        if (super)
+            Plane().SetSuper();
+        Run(2);
+        std::set<const void*> pictures;
+        for (const PoolBehaviour* shot : Spawned<BulletPool>()) {
+            if (const auto* bat = shot->Object().FindInChildren<Skeleton>())
+                pictures.insert(bat->Skin().data());
+            else
+                pictures.insert(shot->Object().FindInChildren<SpriteRenderer>()->Picture.get());
+        }
+        return std::tuple(pictures, Beams().size(), super ? Spawned<BulletPool>().size() : 0);
+    };
+    for (int ship = 0; ship < ShipCount; ++ship) {
+        EXPECT_EQ(look(ship, 1, false), look(ship, 2, false)) << "ship " << ship;
+        EXPECT_NE(look(ship, 2, false), look(ship, 3, false)) << "ship " << ship;
+        EXPECT_NE(look(ship, 3, true), look(ship, 4, true)) << "ship " << ship;
+    }
+}
+
+TEST_F(Weapons, TheTutorialLendsTheLastRankAndNoDrone) {
+    TutorialState::InTutorialLvl = true;
+    State().DroneIndex = Gun;
+    Fly();
+    Plane().SetSuper();
+    EXPECT_EQ(Plane().CurPlayer->ShipAni().Skin(), "Skin_Lv4");
+    EXPECT_EQ(Beams().size(), 1u);
+    EXPECT_EQ(Escort(), nullptr);
+}
+
+TEST_F(Weapons, SuperModeRunsOutAndASecondPickupStartsItOver) {
+    Choose(Falcon, 4);
+    Fly();
+    const float seconds = Plane().CurPlayer->GetSuperTime();
+    Plane().SetSuper();
+    Run(seconds - 1);
+    Plane().SetSuper();
+    Run(seconds - 0.1f);
+    EXPECT_EQ(Beams().size(), 1u);
+    Run(0.2f);
+    EXPECT_FALSE(Plane().IsSuper);
+    EXPECT_THAT(Beams(), IsEmpty());
+}
+
+TEST_F(Weapons, AChangeOfShipEndsTheOldSuperBeamAndStartsTheNewSuperMode) {
+    Choose(Prism, 5);
+    Choose(Falcon, 5);
+    Fly();
+    Plane().SetSuper();
+    Plane().ChangePlayer(Prism);
+    EXPECT_EQ(Beams().size(), 5u);
+    Run(8);
+    EXPECT_EQ(Beams().size(), 2u);
+    Plane().ChangePlayer(Falcon);
+    EXPECT_THAT(Beams(), IsEmpty());
+}
+
+TEST_F(Weapons, ABeamEndsAtTheFirstTargetAndMakesNoSparksDuringAPause) {
+    for (const int ship : {Falcon, Prism}) {
+        Choose(ship, ship == Falcon ? 5 : 1);
+        Fly();
+        Plane().SetSuper();
+        Step();
+        const Beam& beam = *Beams().at(0);
+        EXPECT_EQ(beam.Length(), 15);
+        const EnemyBase &near = PlaceEnemy({0, -1}), &far = PlaceEnemy({0, 0});
+        Run(0.3f);
+        EXPECT_NEAR(beam.Position().y + beam.Length(), -1.3f, 0.05f);
+        EXPECT_GT(DamageTo(near), 0);
+        EXPECT_EQ(DamageTo(far), 0);
+
+        Time::SetScale(0);
+        Step(2);
+        const auto effects = Spawned<EffectPool>().size();
+        Run(1);
+        EXPECT_EQ(Spawned<EffectPool>().size(), effects);
+        Time::SetScale(1);
+    }
+}
+
+TEST_F(Weapons, ABulletStopsAtItsFirstTargetAndTheDiscCutsOnEverWeaker) {
+    const std::pair<const char*, std::array<float, 3>> cases[] = {{"Falcon", {100, 0, 0}}, {"Disc", {100, 90, 81}}};
+    for (const auto& [shot, expected] : cases) {
+        FlyHoldingFire();
+        const std::array column{&PlaceEnemy({2, 0}), &PlaceEnemy({2, 1}), &PlaceEnemy({2, 2})};
+        Shoot(shot, {2, -3}, 100);
+        Run(1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(DamageTo(*column[i]), expected[i], 0.01f) << shot;
+        EXPECT_THAT(Spawned<BulletPool>(), IsEmpty());
+    }
+}
+
+TEST_F(Weapons, ABossShieldStopsEvenTheDisc) {
+    FlyHoldingFire();
+    const EnemyBase &shield = PlaceEnemy({2, 0}), &behind = PlaceEnemy({2, 2});
+    shield.ViewObj->Tag = GameTag::Shield;
+    Shoot("Disc", {2, -3}, 100);
+    Run(1);
+    EXPECT_EQ(DamageTo(shield), 100);
+    EXPECT_EQ(DamageTo(behind), 0);
+}
+
+TEST_F(Weapons, AReusedBulletGoesBackToItsTemplatesPicture) {
+    FlyHoldingFire();
+    PlayerBullet& bullet = Shoot("Falcon", {}, 1);
+    const SpriteRef own = bullet.Render->Picture;
+    bullet.InitBullet(1, 0, Assets::Get<Sprite>("battle/shots/falcon/super"));
+    BulletPool::Instance()->DespawnAll();
+    ASSERT_EQ(&Shoot("Falcon", {}, 1), &bullet);
+    EXPECT_EQ(bullet.Render->Picture, own);
+}
+
+TEST_F(Weapons, ARocketFliesStraightThenTurnsAtALimitedRate) {
+    FlyHoldingFire();
+    PlaceEnemy({3, -2});
+    const SceneObject& rocket = Shoot("Bastion", {-2, -4}, 1).Object();
+    Step(11);
+    EXPECT_EQ(rocket.Rotation(), 0);
+    Step(16);
+    EXPECT_NEAR(rocket.Rotation(), -20, 1.5f);
+}
+
+TEST_F(Weapons, RedBatsFlyOnlyInSuperModeAndNeverInTheHalloweenMode) {
+    const auto redBats = [] {
+        return std::ranges::count_if(Spawned<BulletPool>(), [](const PoolBehaviour* shot) {
+            return shot->Object().Find<PiercingPlayerBullet>();
+        });
+    };
+    Choose(Lantern, 5);
+    Fly();
+    Plane().SetSuper();
+    Run(6.9f);
+    EXPECT_EQ(redBats(), 4);
+    Run(6);
+    EXPECT_EQ(redBats(), 0);
+
+    State().ModePlay = ModePlay::Halloween;
+    Enter();
+    Plane().SetSuper();
+    EXPECT_EQ(redBats(), 0);
+    EXPECT_EQ(Plane().CurPlayer->ShipAni().Skin(), "Skin_Lv0");
+}
+
+TEST_F(Weapons, EveryDroneButTheFourthHurtsAndGoesOnAfterARevival) {
+    for (int drone = 0; drone < DroneCount; ++drone) {
+        SCOPED_TRACE(fmt::format("drone {}", drone));
+        State().DroneIndex = drone;
+        FlyHoldingFire();
+        EXPECT_EQ(DamageIn(4) > 0, drone != Unarmed);
+
+        Plane().HitPlayer();
+        Plane().RevivePlayer();
+        Run(2);
+        Plane().CurPlayer->StopAttack();
+        BulletPool::Instance()->DespawnAll();
+        EXPECT_EQ(DamageIn(4) > 0, drone != Unarmed);
+    }
+}
+
+TEST_F(Weapons, ADroneTakesItsStrengthFromItsLevel) {
+    const DroneUpgradeData row = DronesUpgradeData::Instance()->Drones[Gun];
+    Fly();
+    for (const auto& [level, damage] :
+         {std::pair{0, row.BulletDame}, {7, row.Levels[6].Dam}, {999, row.Levels.back().Dam}}) {
+        Aircraft().Drones[Gun].Level = level;
+        GameEvent::ChangeDrone(Gun);
+        EXPECT_EQ(Escort()->Damage, damage);
+    }
+    const DroneAttack& last = *Escort();
+    GameEvent::ChangeDrone(DroneCount);
+    EXPECT_EQ(Escort(), nullptr);
+    EXPECT_FALSE(last.Object().ActiveSelf());
+}
+
+TEST_F(Weapons, ADelayedDroneBulletFadesInAndWaitsEvenOutsideTheField) {
+    FlyHoldingFire();
+    const TemplateRef delayed = Template::Make("Delayed", [](SceneObject& shot) {
+        shot.Add<SpriteRenderer>();
+        shot.Add<DroneBulletMoveDirectWithDelay>(10.0f, 0.5f);
+    });
+    const SceneObject& shot = DroneBulletPool::Instance()->Pool.Spawn(delayed, Vec2{0, -6.1f}).Object();
+    Run(0.4f);
+    EXPECT_THAT(shot.Position(), Near(0, -6.1f));
+    EXPECT_NEAR(shot.Get<SpriteRenderer>().Tint.a, 0.4f, 0.02f);
+    Run(0.6f);
+    EXPECT_NEAR(shot.Position().y, -1.1f, 0.2f);
+}
+
+TEST_F(Weapons, TheDroneSwingsOutAgainstTheAircraftsMotionOnALeash) {
+    State().DroneIndex = Unarmed;
+    Fly();
+    Press({0, 0});
+    Drag({-1.5f, 0});
+    Run(0.3f);
+    const Vec2 offset = Escort()->Position() - Plane().Position();
+    EXPECT_GT(offset.x, 1);
+    EXPECT_NEAR(Distance(offset, {}), 1.28f, 0.01f);
+}
+
+TEST_F(Weapons, ABossesBodyStopsBulletsAndTheDronesRayUnhurt) {
+    State().DroneIndex = Ray;
+    Fly();
+    auto& boss = PlaceBare(GameTag::BossTag, {-0.4f, 0}).Add<EnemyBase>();
+    boss.CurHp = boss.Hp = Tough;
+    const EnemyBase& behind = PlaceEnemy({0, 4});
+    BulletPool::Instance()->DespawnAll();
+    Run(2);
+    EXPECT_EQ(DamageTo(boss), 0);
+    EXPECT_EQ(DamageTo(behind), 0);
+}
+
+// An exception would be logged, and so fail the test.
+TEST_F(Weapons, ATargetThatLacksItsComponentsOrChildrenIsHitHarmlessly) {
+    const TemplateRef hollow = Template::Make("Hollow", [](SceneObject&) {});
+    for (const auto& [ship, drone] : {std::pair{Bastion, Strike}, {Tempest, Rockets}, {Prism, Ray}}) {
+        Choose(ship, 1);
+        State().DroneIndex = drone;
+        Fly();
+        EnemyPool::Instance()->Pool.Spawn(hollow, Vec2{0, -1}).Object().Tag = GameTag::BossTag;
+        for (const auto tag : {GameTag::EnemyTag, GameTag::Rock, GameTag::GiftBoxTag, GameTag::Shield}) {
+            SceneObject& bare = PlaceBare(tag, {-0.4f, -1});
+            Run(1.5f);
+            bare.DestroyImmediate();
+        }
+        Player().AddItem(3, 1);
+        Plane().ThrowBomb();
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
+} // namespace
