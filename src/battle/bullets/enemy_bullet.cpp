@@ -8,6 +8,8 @@
 #include "framework/utilities/game_define.h"
 
 void EnemyBullet::OnTriggerEnter(Collider& other) {
+    if (!Object().ActiveInHierarchy())
+        return;
     if (other.Tag() == GameTag::PlayerTag)
         Aircraft::Current().HitPlayer();
     if (Object().ActiveSelf())
@@ -71,20 +73,27 @@ void EnemyHorizonBullet::Update() {
 
 void BulletChangeSpeed::SetDirect(Vec2 direction, bool /*isNormalize*/) {
     EnemyBulletMoveDirect::SetDirect(direction, true);
+    _currentSpeed = MoveSpeed;
     timer = 0;
 }
 
 void BulletChangeSpeed::SetSpeed(float newSpeed) {
-    MoveSpeed = newSpeed;
+    MoveSpeed = _currentSpeed = newSpeed;
     change = {.time = 0.25f, .step = 0.1f, .limit = 2, .type = ChangeType::Slow};
 }
 
+void BulletChangeSpeed::OnEnable() {
+    EnemyBulletMoveDirect::OnEnable();
+    SetDirect(MoveDirect, true);
+}
+
 void BulletChangeSpeed::Update() {
-    EnemyBulletMoveDirect::Update();
+    Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
+    EnemyBulletMove::Update();
     timer += Time::Delta();
     const auto sign = float(change.type);
-    if (Time::Delta() > 0 && timer > change.time && (change.limit - MoveSpeed) * sign > 0)
-        MoveSpeed += change.step * sign;
+    if (Time::Delta() > 0 && timer > change.time && (change.limit - _currentSpeed) * sign > 0)
+        _currentSpeed += change.step * sign;
 }
 
 void EnemyLaserBullet::Update() {

@@ -97,15 +97,17 @@ public:
     explicit BulletChangeSpeed(Change change) : change(change) { MoveDirect = {0, -1}; }
 
     using EnemyBulletMoveDirect::SetDirect;
+    /// Starts the change over, from `MoveSpeed`.
     void SetDirect(Vec2 direction, bool isNormalize) override;
     /// From a quarter of a second on, it then slows to 2.
     void SetSpeed(float newSpeed) override;
 
 private:
+    void OnEnable() override;
     void Update() override;
 
     Change change;
-    float timer = 0;
+    float _currentSpeed = 0, timer = 0;
 };
 
 /// Draws a line out behind it. Only the bullet itself kills.

@@ -5,6 +5,7 @@
 #include "battle/seams/aircraft.h"
 #include "engine/core/time.h"
 #include "engine/physics/casts.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "framework/utilities/game_define.h"
 
@@ -72,7 +73,7 @@ Routine LaserScript::ShowLaser() {
     _isActive = true;
     Fade(*Warning, 0, 0.1f);
     FadeIn(*Laser, 1, 0.5f);
-    co_await Seconds(timing.Duration);
+    co_await Seconds(Duration);
 
     _isActive = false;
     Fade(*Laser, 0, 0.2f);
@@ -113,12 +114,24 @@ void EnemyLaser::Update() {
     Burn(Position(), Position() + Object().Right() * _laser->Points[1].x);
 }
 
-void LayerSprites::UpdateLaserAnim() {
+SpriteRef LayerSprites::Advance() {
     constexpr float TimeSwitch = 0.02f;
     _countTime += Time::Delta();
     if (_countTime < TimeSwitch)
-        return;
+        return nullptr;
     _countTime = 0;
-    _curIndex = (_curIndex + 1) % frames.size();
-    _line->Picture = frames[_curIndex];
+    _curIndex = (_curIndex + 1) % (frames.size() + 1);
+    return frames[_curIndex % frames.size()];
+}
+
+void LayerSprites::UpdateLaserAnim() {
+    if (const SpriteRef frame = Advance())
+        _line->Picture = frame;
+}
+
+void LayerSprites::UpdateLaserAnim2() {
+    if (const SpriteRef frame = Advance())
+        for (const LayerSprites* each : Scene::Root().FindAllInChildren<LayerSprites>())
+            if (each->frames == frames)
+                each->_line->Picture = frame;
 }

@@ -16,7 +16,10 @@ public:
         void Fields(Archive& archive);
     };
 
-    explicit LaserScript(Timing timing) : timing(timing) {}
+    explicit LaserScript(Timing timing) : Duration(timing.Duration), timing(timing) {}
+
+    /// Seconds for which the next beam kills.
+    float Duration;
 
     /// To be run on its owner, so that it ends with that.
     Routine ShowLaser();
@@ -50,15 +53,19 @@ private:
     Handle<LineRenderer> _laser;
 };
 
-/// Steps a line through the frames of its picture.
+/// Steps a line through the frames of its picture. A round ends on the first frame, which is therefore shown twice.
 class LayerSprites : public Component {
 public:
     LayerSprites(LineRenderer& line, std::vector<SpriteRef> frames) : _line(line), frames(std::move(frames)) {}
 
     void UpdateLaserAnim();
+    /// The same step, shown by every line that has these frames.
+    void UpdateLaserAnim2();
 
 private:
     void Update() override { UpdateLaserAnim(); }
+    /// The frame to change to, when it is time.
+    SpriteRef Advance();
 
     Handle<LineRenderer> _line;
     std::vector<SpriteRef> frames;

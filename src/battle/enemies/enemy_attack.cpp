@@ -42,7 +42,7 @@ void EnemyAttack::OnDisable() {
 }
 
 void EnemyAttack::AddMuzzle(SceneObject& muzzle, int /*index*/) {
-    auto& flash = Depths::Enemy.Place(muzzle.Add<ParticleSystem>("Particles/EnemyWindUp"), 1);
+    auto& flash = Depths::Enemy.Place(muzzle.Add<ParticleSystem>(MuzzleEffect()), 1);
     flash.PlayOnEnable = false;
     AttackEffect.emplace_back(flash);
 }
@@ -173,6 +173,7 @@ struct Enemy46Attack : EnemyAttack {
 /// A spray without warning, each bullet faster than the last.
 struct Enemy55Attack : EnemyAttack {
     using EnemyAttack::EnemyAttack;
+    const char* MuzzleEffect() const override { return "Particles/EnemyMuzzleFlash"; }
     Routine Pattern() override {
         for (const Handle<ParticleSystem>& muzzle : AttackEffect)
             for (int i = 0; i < setup.Bullets; ++i)

@@ -60,6 +60,7 @@ public:
 protected:
     virtual Routine Pattern() = 0;
     virtual bool Exclusive() const { return true; }
+    virtual const char* MuzzleEffect() const { return "Particles/EnemyWindUp"; }
     virtual void AddMuzzle(SceneObject& muzzle, int index);
 
     void FireFromEach(const std::vector<float>& angles) const;

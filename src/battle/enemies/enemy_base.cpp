@@ -34,7 +34,8 @@ void EnemyBase::TakeDamage(float dam, bool isIgnoreNoDamage) {
     OnEnemyHitDam.Raise();
     if (CurHp > 0 && HpBar)
         HpBar->SetHpProgress();
-    if (CurHp <= 0 && IsLive)
+    // It is still live while those who hear of the kill run, and one of them may hurt it again.
+    if (CurHp <= 0 && IsLive && !std::exchange(beingKilled, true))
         Kill();
 }
 
@@ -46,6 +47,7 @@ void EnemyBase::Kill() {
     onEnemyKill.RaiseAndClear();
     if (IsLive)
         Die(false, true);
+    beingKilled = false;
     CountForQuest();
 }
 

@@ -63,6 +63,7 @@ private:
 
     Signal<> onEnemyKill, onEnemyDie;
     bool _isShowScore = false;
+    bool beingKilled = false;
 };
 
 /// On a collider tagged "E": passes its damage on to the enemy above it.

@@ -20,6 +20,7 @@ Tween EnemyMove::Fly(const std::vector<Vec2>& movePath, float speed, float delay
 }
 
 void EnemyMove::MoveAppear(const std::vector<Vec2>& movePath, float speed, float delay, Delegate<> moveFinished) {
+    IsAttacking = false;
     Fly(movePath, speed, delay, std::move(moveFinished)).OnComplete(this, &EnemyMove::Arrive);
 }
 
