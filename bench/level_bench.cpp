@@ -1,5 +1,4 @@
 // A whole level of the real game under the autopilot, whose own thinking is part of the time.
-#include "app/battle_scene.h"
 #include "data/game_data.h"
 #include "engine/core/time.h"
 #include "playtest/driver.h"
@@ -13,8 +12,10 @@ constexpr int BusiestLevel = 4;
 void FlyWholeLevel(benchmark::State& state, Driver& driver, const std::function<void()>& eachStep) {
     driver.Start();
     GameData::Instance().PlayerInfo.SetCurrentLevel(BusiestLevel);
-    FlyLevel(BusiestLevel);
+    driver.Run(3);
+    driver.Fly(BusiestLevel);
     driver.SetAutopilot(true);
+    const std::int64_t before = driver.Steps();
     const auto won = [&] {
         eachStep();
         return GameData::Instance().PlayerInfo.CurrentLevel() > BusiestLevel;
@@ -22,7 +23,7 @@ void FlyWholeLevel(benchmark::State& state, Driver& driver, const std::function<
     for ([[maybe_unused]] auto level : state)
         if (!driver.RunUntil(won, 300))
             state.SkipWithError("The level was not won");
-    state.counters["game_seconds"] = {double(driver.Steps()) / Time::StepsPerSecond, benchmark::Counter::kIsRate};
+    state.counters["game_seconds"] = {double(driver.Steps() - before) / Time::StepsPerSecond, benchmark::Counter::kIsRate};
 }
 
 void LevelUndrawn(benchmark::State& state) {

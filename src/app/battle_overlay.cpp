@@ -1,6 +1,6 @@
 #include "app/battle_overlay.h"
 
-#include "app/battle_scene.h"
+#include "ui/pages/loading.h"
 #include "battle/flow/game_controller.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
@@ -110,8 +110,6 @@ void BattleOverlay::ShowCard(const std::string& title, const std::string& text, 
 void BattleOverlay::Leave(std::optional<int> level) {
     GameController::Instance->StopGame();
     Time::SetScale(1);
-    if (level)
-        FlyLevel(*level);
-    else
-        Scene::LoadFirst();
+    GamePlayState::Instance().CurrentLevelSelect = level.value_or(0);
+    level ? LoadingController::Instance().LoadGamingScene() : LoadingController::Instance().LoadUIScene();
 }

@@ -1,18 +1,18 @@
 #include "app/game.h"
 
-#include "app/battle_scene.h"
-#include "app/title_scene.h"
+#include "app/scenes.h"
 #include "battle/battlefield.h"
 #include "data/game_data.h"
 #include "engine/scene/scene.h"
 #include "platform/start_platform.h"
 #include "player/templates.h"
+#include "ui/pages/loading.h"
 
 void RegisterContent() {
     RegisterBattleTemplates();
     RegisterPlayerTemplates();
-    Scene::Register("SplashScene", BuildTitleScene);
-    Scene::Register(BattleSceneName, BuildBattleScene);
+    RegisterLoadingOverlay();
+    RegisterScenes();
 }
 
 void StartGame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/calendar.h"
+#include "engine/core/per_run.h"
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,11 @@ public:
     void SetPaused(bool value);
     bool Paused() const { return paused; }
 
+    /// The player wants to leave. Whoever steps the game decides what becomes of that.
+    static void RequestQuit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+
 private:
+    static inline PerRun<bool> quitRequested;
     bool paused = false;
 };

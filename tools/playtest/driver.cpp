@@ -1,6 +1,9 @@
 #include "playtest/driver.h"
 
 #include "app/game.h"
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "ui/pages/loading.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -58,6 +61,18 @@ void Driver::Start(Exit exit, TimeSpan away) {
     Networks::SetReachable(true);
     StartGame();
     Step();
+}
+
+void Driver::Fly(int level) {
+    const PlayerInfo& player = GameData::Instance().PlayerInfo;
+    GamePlayState& state = GamePlayState::Instance();
+    state.ModePlay = ModePlay::Normal;
+    state.CurrentLevelSelect = level;
+    state.ShipIndex = state.CurPlayerIndex = player.IndexShip();
+    state.DroneIndex = state.CurDroneIndex = player.IndexDrone();
+    state.ItemUse = -1;
+    LoadingController::Instance().LoadGamingScene();
+    RunUntil([] { return !LoadingController::Instance().IsLoading(); }, 5);
 }
 
 void Driver::Background(TimeSpan away) {

@@ -27,6 +27,8 @@ public:
     enum class Exit { Orderly, Killed };
     /// Ends the run, if there is one, and starts the game on what it saved, `away` later.
     void Start(Exit exit = Exit::Orderly, TimeSpan away = {});
+    /// Goes straight into this level of the campaign, counted from 0, with what the player has equipped.
+    void Fly(int level);
     /// Sends the application to the background and brings it back.
     void Background(TimeSpan away = {});
 

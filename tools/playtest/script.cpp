@@ -152,6 +152,7 @@ private:
             {"key", [&] { driver.PressKey(words.Next()); }},
             {"back", [&] { Back(); }},
             {"autopilot", [&] { driver.SetAutopilot(!words.Take("off")); }},
+            {"fly", [&] { driver.Fly(int(words.Empty() ? ToNumber(ReadValue(driver, "cleared")) : words.Number() - 1)); }},
             {"wait", [&] { driver.Run(words.Number()); }},
             {"wait-until", [&] { Expect(words, DefaultPatience); }},
             {"expect", [&] { Expect(words, 0); }},

@@ -2,6 +2,11 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
+#include "engine/runtime.h"
+#include "ui/pages/loading.h"
+#include "ui/pages/page_stack.h"
+#include "ui/pages/ui_manager.h"
+#include "ui/tutorial/tutorial_controller.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "engine/audio/audio.h"
@@ -13,7 +18,7 @@
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <charconv>
 
@@ -74,6 +79,11 @@ Value OfCraft(bool isShip, int ShipDataInfor::*field) {
     return Settable(of, [of](int index, int value) { of(index) = value; });
 }
 
+void SkipTutorials(int /*done*/) {
+    for (int key = 0; key <= int(TutorialKey::UnlockBossBattle); ++key)
+        TutorialController::Instance().MarkDone(TutorialKey(key), true);
+}
+
 void EquipCard(int index) {
     Player().SetCard(PlayerCard(index));
     Player().Card().Reroll();
@@ -119,7 +129,11 @@ const std::map<std::string, Value>& Values() {
         {"played", {TimesPlayed}},
         {"draw-calls", {DrawCalls}},
 
+        {"pages", ReadOnly([] { return fmt::format("{}", fmt::join(*UIManagerStatic::PagesName, " ")); })},
+        {"quit", ReadOnly(Runtime::QuitRequested)},
+
         // The save
+        {"tutorial-done", Settable([] { return TutorialController::Instance().CheckHasKey(TutorialKey::EndTutorialLvl); }, SkipTutorials)},
         {"gold", OfPlayer(&PlayerInfo::Gold, &PlayerInfo::SetGold)},
         {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
         {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},
@@ -170,7 +184,7 @@ void SetValue(const std::string& name, const std::string& text) {
 }
 
 bool TakesInput() {
-    return true;
+    return UIManager::Instance && !UIManager::IsLockClick && !LoadingController::Instance().IsLoading();
 }
 
 double ToNumber(const std::string& word) {

@@ -1,0 +1,4 @@
+// What each scene is made of.
+#pragma once
+
+void RegisterScenes();

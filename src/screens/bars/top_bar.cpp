@@ -1,0 +1,41 @@
+#include "screens/bars/top_bar.h"
+
+#include "data/game_data.h"
+#include "data/timers/count_down_controller.h"
+#include "ui/currency/effect_currency.h"
+#include "ui/pages/ui_manager.h"
+
+void TopBarController::OnAttach() {
+    Widget::OnAttach();
+    Instance = this;
+    Object().Add<Image>(Theme::Skin("bar_top"));
+    Fuel = AddCounter(DataType::Fuel, TypeReward::Fuel, &TopBarController::ButtonfuelClicked);
+    AddCounter(DataType::Gem, TypeReward::Gem, &TopBarController::ButtonGemClicked);
+    AddCounter(DataType::Coin, TypeReward::Coin, &TopBarController::ButtonCoinClicked);
+    nextFuel = AddText(Fuel->Object(), "Next", Place::AlongBottom(40, -22), "", Theme::Headline(30, Theme::Green));
+}
+
+DataShow& TopBarController::AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const) {
+    const Vec2 column{(float(Object().ChildCount()) + 0.5f) / 3, 0.54f};
+    ButtonAnimation& button = AddTapArea(Object(), std::string(EnumName(type)), {column, column, Anchor::Center, {}, {326, 100}});
+    button.OnClick.Add(this, onClick);
+    SceneObject& counter = button.Object();
+    AddSkin(counter, "Pill", Place::Fill({26, 18, 0, 18}), "pill");
+    Image& icon = AddPicture(counter, "Icon", Place::At(Anchor::Left, {88, 88}), DataConfig::Instance().CurrencySprite(currency));
+    Label& amount = AddText(counter, "Amount", Place::Fill({88, 18, 58, 18}), "", Theme::Headline(42));
+    if (UIManager::Instance->CoinShopPage)
+        AddPicture(counter, "Plus", Place::At(Anchor::Right, {56, 56}, {-6, 0}), Theme::Icon("plus"));
+    else
+        button.canUseAni = false;
+    EffectCurrency::Instance->SetCounter(currency, counter, icon.Object());
+    return counter.Add<DataShow>(type, amount);
+}
+
+void TopBarController::Update() {
+    const bool refilling = GameData::Instance().PlayerInfo.Fuel() < PlayerInfo::MaximumFuel;
+    nextFuel->SetText(refilling ? CountDownController::Instance().CountDownFuel->GetTime() : "");
+}
+
+void TopBarController::OpenShop(TypeReward currency) {
+    UIManager::Instance->ShowShop(currency);
+}

@@ -1,0 +1,161 @@
+#include "screens/home/home_page.h"
+
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "data/quests/quest_data.h"
+#include "data/timers/count_down_controller.h"
+#include "engine/runtime.h"
+#include "engine/widgets/layout.h"
+#include "screens/home/home_main_panel.h"
+#include "ui/pages/loading.h"
+#include "ui/pages/page_stack.h"
+#include "ui/pages/ui_manager.h"
+#include "ui/tutorial/tutorial_controller.h"
+
+namespace {
+
+constexpr const char* WatchAdsCaption = "好礼";
+
+SceneObject& AddColumn(SceneObject& page, std::string name, Vec2 corner, float inset) {
+    const Place place = Place::At(corner, {128, 900}, {inset, -TopBarHeight - 36});
+    return AddWidget<VerticalLayout>(page, std::move(name), place, LineOptions{.spacing = 72, .alignment = Anchor::Top}).Object();
+}
+
+void StartTutorialBattle() {
+    TutorialState::InTutorialLvl = true;
+    GamePlayState::Instance().ItemUse = -1;
+    LoadingController::Instance().LoadTutorial();
+}
+
+} // namespace
+
+void HomePage::Build() {
+    AllowShowBottomBar = true;
+    AddPicture(Object(), "Logo", Place::At(Anchor::Top, {620, 186}, {0, -TopBarHeight - 60}), Theme::Picture("interface/logo/wordmark"));
+    MainPanel = AddWidget<HomeMainPanel>(Object(), "MainPanel", Place::Centered({1000, 1000}, {0, 40}));
+    if (UIManager::Instance->EquipmentPage)
+        for (const EquipmentType slot : {EquipmentType::Ship, EquipmentType::Drone, EquipmentType::Card})
+            OnTap(MainPanel->AddButtonFor(slot), [this, slot] { OpenHangar(slot); });
+
+    const Place low = Place::At(Anchor::Bottom, {560, 170}, {0, BottomBarHeight + 110});
+    OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"), [this] { Open(*UIManager::Instance->SelectLevelPage); });
+    BuildShortcuts();
+
+    _btaBlackPanel = AddTapArea(*UIManager::Instance->Popups, "BlackPanel");
+    _btaBlackPanel->Object().Add<Image>(Color::Hex(0x02040f, 0.74f));
+    _btaBlackPanel->canUseAni = false;
+    _btaBlackPanel->Object().SetActive(false);
+    BuildExitPanel();
+    FadeIn();
+}
+
+void HomePage::BuildShortcuts() {
+    const UIManager& ui = *UIManager::Instance;
+    SceneObject& left = AddColumn(Object(), "Left", Anchor::TopLeft, 32);
+    _btaProfile = AddShortcut(left, ui.ProfilePage.Get(), "profile", "档案", {}, true);
+    AddShortcut(left, ui.DailyRewardPage.Get(), "calendar", "签到", NotifiKey::DailyReward, false);
+    AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, true);
+
+    SceneObject& right = AddColumn(Object(), "Right", Anchor::TopRight, -32);
+    AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置").OnClick.Add(this, [] {
+        UIManager::Instance->SettingPopup->ShowPage();
+    });
+    AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
+    _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
+}
+
+ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
+                                       std::optional<NotifiKey> badge, bool coversHome) {
+    if (!page)
+        return nullptr;
+    ButtonAnimation& button = AddIconButton(column, "To" + page->Object().Name, Place::Centered({128, 128}), icon, caption);
+    OnTap(button, [this, page, coversHome] { coversHome ? Open(*page) : page->ShowPage(); });
+    if (badge)
+        IngameNotifiController::Instance->AddBadge(button.Object(), *badge);
+    return &button;
+}
+
+// Among the popups, so that it covers the bars too.
+void HomePage::BuildExitPanel() {
+    ExitPanel = AddRect(*UIManager::Instance->Popups, "ExitPanel").Object();
+    ExitPanel->SetActive(false);
+    SceneObject& panel = AddDialog(*ExitPanel, "退出游戏", {860, 520}).panel;
+    AddText(panel, "Question", Place::Centered({720, 120}, {0, 40}), "确定要离开基地吗？", Theme::Plain(46));
+    AddButton(panel, "Quit", Place::At(Anchor::Bottom, {330, 124}, {-185, 70}), "退出").OnClick.Add(this, Runtime::RequestQuit);
+    AddButton(panel, "Stay", Place::At(Anchor::Bottom, {330, 124}, {185, 70}), "留下", "button_gold")
+        .OnClick.Add(this, [this] { ExitPanel->SetActive(false); });
+}
+
+void HomePage::Start() {
+    SetAvatar();
+    CountDown(false);
+}
+
+void HomePage::ShowPage() {
+    UIManager::Instance->CheckNoticeAllPage();
+    UIManagerStatic::ClearCustome();
+    PageBase::ShowPage();
+    CheckBadBoxCountDone();
+}
+
+void HomePage::HideToBackToPrePage() {
+    if (UIManager::IsLockClick)
+        return;
+    if (VipPopup && VipPopup->ActiveSelf())
+        VipPopup->SetActive(false);
+    else
+        ExitPanel->SetActive(!ExitPanel->ActiveSelf());
+}
+
+void HomePage::FinishAnim() {
+    PageBase::FinishAnim();
+    TutorialController& tutorial = TutorialController::Instance();
+    if (!TutorialState::InTutorialLvl)
+        tutorial.ShowTutorial(TutorialKey::AutoIngame, StartTutorialBattle);
+    tutorial.ShowTutorial(TutorialKey::ToHangar);
+    tutorial.ShowTutorial(TutorialKey::ToLootBox);
+}
+
+void HomePage::Open(PageBase& page) {
+    HideToNextToNewPage();
+    page.ShowPage();
+}
+
+void HomePage::OpenHangar(EquipmentType tab) {
+    UIManager::Find<HangarTabs>()->ButtonChangeTab(tab);
+    Open(*UIManager::Instance->EquipmentPage);
+}
+
+void HomePage::SetAvatar() {
+    const int avatar = GameData::Instance().PlayerInfo.PlayerProfile().AvatarID;
+    if (_btaProfile)
+        _btaProfile->Object().FindChild("Icon")->Get<Image>().Sprite =
+            Theme::Picture(AvatarData::Instance()->AvatarInfor.at(avatar).AvatarIcon);
+}
+
+void HomePage::ShowPack(SceneObject& pack) {
+    _btaBlackPanel->Object().SetActive(true);
+    pack.SetParent(&_btaBlackPanel->Object());
+}
+
+void HomePage::CountDown(bool fromStart) {
+    LocalCountDown& timer = *CountDownController::Instance().CountDownHomeRandomReward;
+    timer.StartCountDown(fromStart);
+    timer.OnTick.Add(this, &HomePage::ShowWatchAds);
+    timer.OnComplete.Add(this, &HomePage::ShowWatchAds);
+    ShowWatchAds();
+}
+
+void HomePage::ShowWatchAds() {
+    if (!_btaWatchAds)
+        return;
+    const LocalCountDown& timer = *CountDownController::Instance().CountDownHomeRandomReward;
+    _btaWatchAds->SetInteractable(timer.Done());
+    _btaWatchAds->SetGrey(!timer.Done());
+    _btaWatchAds->SetText(timer.Done() ? WatchAdsCaption : timer.GetTime());
+}
+
+void HomePage::CheckBadBoxCountDone() {
+    if (CountDownController::Instance().CountDownBox->Done())
+        IngameNotifiController::Instance->SetActiveNotifi(NotifiKey::Treasure, true);
+}

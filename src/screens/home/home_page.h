@@ -1,0 +1,45 @@
+// The root of the menus: the player's craft on their dais, and the ways to everything else.
+#pragma once
+
+#include "ui/messages/badges.h"
+#include "ui/pages/page_base.h"
+
+class HomeMainPanel;
+
+class HomePage : public PageBase {
+public:
+    /// A panel of this page, which the back key closes first.
+    Handle<SceneObject> VipPopup;
+
+    void ShowPage() override;
+    /// The home page never goes back: this asks whether to quit.
+    void HideToBackToPrePage() override;
+    void FinishAnim() override;
+
+    void SetAvatar();
+    /// Shows the panel of a pack over a dark backing.
+    void ShowPack(SceneObject& pack);
+    /// The video gift has been claimed, and its wait begins.
+    void ResetWatchAds() { CountDown(true); }
+
+private:
+    void Build() override;
+    void Start() override;
+
+    void BuildShortcuts();
+    /// Null when the page is not there.
+    ButtonAnimation* AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
+                                 std::optional<NotifiKey> badge, bool coversHome);
+    void BuildExitPanel();
+    void Open(PageBase& page);
+    void OpenHangar(EquipmentType tab);
+    void CountDown(bool fromStart);
+    void ShowWatchAds();
+    static void CheckBadBoxCountDone();
+
+    Handle<HomeMainPanel> MainPanel;
+    Handle<SceneObject> ExitPanel;
+    Handle<ButtonAnimation> _btaBlackPanel;
+    /// Empty without their pages.
+    Handle<ButtonAnimation> _btaProfile, _btaWatchAds;
+};

@@ -1,0 +1,12 @@
+// The first thing that a player sees: the logo over a fighter in flight, for two seconds.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class SplashScene : public Component {
+    void OnAttach() override;
+    void Start() override;
+};
+
+/// The slowly sliding stars behind the splash and the menus.
+void AddMenuSky(SceneObject& root);

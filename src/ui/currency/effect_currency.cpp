@@ -1,0 +1,98 @@
+#include "ui/currency/effect_currency.h"
+
+#include "data/data_signals.h"
+#include "data/economy/shop_coin_data.h"
+#include "engine/core/random.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/widget_tweens.h"
+#include "ui/parts.h"
+
+namespace {
+
+// The amount
+constexpr float _duration = 0.8f, _distance = -50, _alpha = 0.2f;
+// The icons
+constexpr float _radius = 0.9f, _timeOut = 0.5f, _timeTo = 0.45f, _timeBlow = 0.08f, _sizeScaleOut = 1.1f;
+constexpr std::array _numberUse{3, 10, 15, 20, 30, 50, 100};
+
+} // namespace
+
+void EffectCurrency::OnAttach() {
+    Widget::OnAttach();
+    Instance = this;
+    Object().Add<ImageEfxPool>();
+    Icon = Template::Make("FlyingIcon", [](SceneObject& icon) {
+        icon.Add<RectTransform>(Place::Centered({72, 72}));
+        icon.Add<Image>().BlocksPointer = false;
+    });
+    DataSignals::OnCurrencyMoved->Add(this, [this](AllRewardType type, int n) { SetUp(TypeReward(type), n); });
+}
+
+void EffectCurrency::SetCounter(TypeReward currency, SceneObject& counter, SceneObject& icon) {
+    Counter& entry = counters.at(int(currency));
+    entry.icon = icon;
+    entry.amount = AddText(counter, "Gain", Place::AlongBottom(60, -50), "", Theme::Headline(44, Theme::Green));
+    entry.amount->Object().SetActive(false);
+    if (currency != TypeReward::Fuel) {
+        entry.sparkle = AddWorldSpace(icon, "Sparkle").Add<ParticleSystem>("Particles/CounterSparkle");
+        entry.sparkle->PlayOnEnable = false;
+    }
+}
+
+void EffectCurrency::SetUp(TypeReward currency, int n) {
+    if (n <= 0)
+        return;
+    Counter& counter = counters.at(int(currency));
+    counter.jump.Complete();
+    Label& text = *counter.amount;
+    text.SetText(fmt::format("+ {}", n));
+    text.Object().SetActive(true);
+    const auto putBack = [&text, home = text.Object().LocalPosition()] {
+        text.Object().SetLocalPosition(home);
+        text.Tint.a = 1;
+        text.Object().SetActive(false);
+    };
+    counter.jump = Sequence(text)
+                       .Append(Tween::LocalMoveY(text.Object(), _distance, _duration).Relative())
+                       .Join(WidgetTween::Fade(text, _alpha, _duration).Ease(Ease::InQuad))
+                       .OnComplete(&text, putBack);
+}
+
+// The shop's rows are the bands; the last of them only closes the list.
+int EffectCurrency::IconCount(int number, TypeReward type) {
+    const auto shop = ShopCoinData::Instance();
+    const auto& rows = type == TypeReward::Coin ? shop->Coins : type == TypeReward::Gem ? shop->Gem : shop->Fule;
+    int band = 0;
+    for (int k = 0; k + 1 < std::ssize(rows); ++k)
+        if (rows[k].Value < number)
+            band = k + 1;
+    return _numberUse.at(band);
+}
+
+void EffectCurrency::IconFlow(Vec2 startPosition, int number, TypeReward type) {
+    const SpriteRef sprite = DataConfig::Instance().CurrencySprite(type);
+    if (!sprite)
+        return;
+    for (int left = IconCount(number, type); left > 0; --left) {
+        SceneObject& icon = ImageEfxPool::Instance()->Pool.Spawn(Icon, startPosition).Object();
+        icon.Get<Image>().Sprite = sprite;
+        icon.SetLocalScale(1.2f);
+        Fly(icon, counters.at(int(type)));
+    }
+}
+
+void EffectCurrency::Fly(SceneObject& icon, const Counter& counter) {
+    RandomSource& random = Random::Cosmetic();
+    const Vec2 burst = Normalized({random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}) * _radius;
+    const auto arrive = [&counter] {
+        if (counter.sparkle && !counter.sparkle->Playing())
+            counter.sparkle->Play();
+    };
+    Sequence(icon)
+        .Append(Tween::Move(icon, burst, random.Range(_timeOut / 2, _timeOut)).Relative().Ease(Ease::InOutQuart))
+        .Append(Tween::Move(icon, counter.icon->Position(), _timeTo).Ease(Ease::Linear))
+        .AppendCallback(this, arrive)
+        .Append(Tween::Scale(icon, _sizeScaleOut, _timeBlow))
+        .Append(Tween::Scale(icon, 1, _timeBlow))
+        .OnComplete(&icon, [&icon] { Pools::Despawn(icon); });
+}

@@ -1,0 +1,52 @@
+// The red dots on whatever deserves a visit. Those that know the reason switch them; the controller itself only decides
+// the black market's and the storage's. It exists in the menus alone.
+#pragma once
+
+#include "data/kinds.h"
+#include "engine/scene/component.h"
+
+#include <map>
+#include <set>
+
+enum class NotifiKey {
+    Treasure,
+    DailyReward,
+    Spin,
+    Vip,
+    Achie,
+    Mission,
+    BlackMarket,
+    Storage,
+    DailyMode,
+    HalloweenMode,
+    BossMode,
+    EndlessMode
+};
+
+/// A hidden dot on the top right corner of `button`.
+SceneObject& AddDot(SceneObject& button, std::string name);
+
+class IngameNotifiController : public Component {
+public:
+    static inline Handle<IngameNotifiController> Instance;
+
+    void AddBadge(SceneObject& button, NotifiKey key);
+    /// Does nothing for a badge that no page has.
+    void SetActiveNotifi(NotifiKey key, bool isActive);
+
+    // The items that the storage marks as new.
+    void SetActiveNotifiStorage(AllRewardType type, int id);
+    void DeactiveNotifiStorage(bool isClear);
+    bool CheckShowNotifi(AllRewardType type, int id) const { return _lsStorageInfor.contains({type, id}); }
+
+    void CheckNotifiBlackMarket();
+
+private:
+    void OnAttach() override { Instance = this; }
+    void OnEnable() override;
+    void Start() override { CheckNotifiBlackMarket(); }
+    void MarkBlackMarket() { SetActiveNotifi(NotifiKey::BlackMarket, true); }
+
+    std::map<NotifiKey, Handle<SceneObject>> _dicNotifi;
+    std::set<std::pair<AllRewardType, int>> _lsStorageInfor;
+};

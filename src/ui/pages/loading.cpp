@@ -1,0 +1,150 @@
+#include "ui/pages/loading.h"
+
+#include "battle/enemies/loaders.h"
+#include "battle/flow/game_controller.h"
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "data/quests/quest_controller.h"
+#include "engine/core/time.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/widget_tweens.h"
+#include "framework/utilities/resource_logger.h"
+#include "ui/pages/ui_manager.h"
+
+namespace {
+
+constexpr float FadeTime = 0.5f;
+
+/// The emblem on a dark ground, and under it the label "Caption".
+CanvasGroup& AddCover(SceneObject& parent) {
+    SceneObject& cover = AddWidget<Image>(parent, "Cover", Place::Fill(Padding::All(-400)), Theme::Night).Object();
+    AddPicture(cover, "Emblem", Place::Centered({540, 290}, {0, 90}), Theme::Picture("interface/logo/emblem"));
+    AddText(cover, "Caption", Place::Centered({600, 90}, {0, -140}), "加载中…", Theme::Headline(56, Theme::Ice));
+    return cover.Add<CanvasGroup>();
+}
+
+} // namespace
+
+void RegisterLoadingOverlay() {
+    Template::Register(LoadingController::ResourcePath, [](SceneObject& overlay) {
+        constexpr int OverTheScenesOwn = 10;
+        overlay.Add<Canvas>(OverTheScenesOwn);
+        overlay.Add<Loadding>();
+    });
+}
+
+void Loadding::OnAttach() {
+    Widget::OnAttach();
+    bg = AddCover(Object());
+    loading = Object().FindInChildren<Label>();
+    SetShown(false);
+}
+
+void Loadding::SetShown(bool shown) {
+    isLoading = shown;
+    bg->Object().SetActive(shown);
+    bg->Alpha = 0;
+    Tween::KillAll(*loading);
+    loading->Tint = White;
+}
+
+void Loadding::LoadScene(std::string sceneName, Delegate<> onComplete) {
+    if (!isLoading)
+        StartRoutine(LoadCovered(std::move(sceneName), std::move(onComplete)));
+}
+
+void Loadding::LoadSceneNoBg(std::string sceneName, Delegate<> onComplete) {
+    StartRoutine(Load(std::move(sceneName), std::move(onComplete)));
+}
+
+Routine Loadding::LoadCovered(std::string sceneName, Delegate<> onComplete) {
+    SetShown(true);
+    co_await WidgetTween::Fade(*bg, 1, FadeTime).RealTime().Finished();
+    WidgetTween::Fade(*loading, 0, FadeTime).RealTime().Loops(Forever, Loop::Yoyo);
+    Routine change = Load(std::move(sceneName), std::move(onComplete));
+    co_await std::move(change);
+    co_await WidgetTween::Fade(*bg, 0, FadeTime).RealTime().Finished();
+    SetShown(false);
+}
+
+Routine Loadding::Load(std::string sceneName, Delegate<> onComplete) {
+    // A popup that held the old scene must not hold the new one.
+    Time::SetScale(1);
+    const std::shared_ptr<SceneLoad> load = Scene::Load(sceneName);
+    for (float waited = 0; !load->Done && waited < 1.5f; waited += Time::RealDelta)
+        co_await NextFrame();
+    onComplete();
+    co_await RealSeconds(0.5f);
+}
+
+void LoadingController::Reload() {
+    if (_loadingPage)
+        _loadingPage->Object().Destroy();
+    SceneObject& overlay = ResourceLogger::Load<Template>(ResourcePath)->Instantiate(&Scene::PersistentRoot());
+    overlay.Name = "LoadingController";
+    _loadingPage = overlay.Get<Loadding>();
+}
+
+void LoadingController::LoadGamingScene() {
+    UIManager::OpenGameScene();
+    const GameData& data = GameData::Instance();
+    const ModePlay mode = GamePlayState::Instance().ModePlay;
+    if (mode == ModePlay::Normal)
+        EnemiesPreloader::Instance().GetAllEnemies();
+    if (mode != ModePlay::Normal || (data.DailyChallengeSaver.IsChallenge(LevelManager::GetLevel()) &&
+                                     data.PlayerInfo.UnlockModeData().isUnlocDailyMode))
+        QuestController::Instance().AddMissionProgress(QuestType::PlayMode, int(mode), 1, true);
+    _loadingPage->LoadScene(SceneName::Battle);
+}
+
+void LoadingController::LoadTutorial() {
+    UIManager::OpenGameScene();
+    GamePlayState::Instance().ModePlay = ModePlay::Normal;
+    EnemiesPreloader::Instance().GetAllEnemies();
+    _loadingPage->LoadScene(SceneName::TutorialBattle);
+}
+
+void LoadingPage::Build() {
+    cover = AddCover(Object());
+    Anim = Object().Add<PageAnimator>();
+    for (const auto& [state, from] : {std::pair{"Show", 0.0f}, {"Hide", 1.0f}}) {
+        Anim->Add(state, [this, from = from](Sequence fade) {
+            UpdatePage(from);
+            fade.Append(WidgetTween::Fade(*cover, 1 - from, 0.3f));
+        });
+    }
+    Anim->OnEnd("Show").Add(this, &LoadingPage::OnShowLoadingCompleted);
+    Anim->OnEnd("Hide").Add(this, &LoadingPage::OnHideLoadingCompleted);
+}
+
+bool LoadingPage::Begin() {
+    if (IsLoading || UIManager::IsLockClick)
+        return false;
+    UIManager::IsLockClick = IsLoading = true;
+    Object().SetActive(true);
+    return true;
+}
+
+void LoadingPage::Loading(Delegate<> callBack) {
+    if (!Begin())
+        return;
+    _callBack = std::move(callBack);
+    Anim->Play("Show");
+}
+
+void LoadingPage::OnLoading() {
+    if (Begin())
+        Tween::Value(*this, 0, 1, FadeTime, [this](float value) { UpdatePage(value); });
+}
+
+void LoadingPage::OnShowLoadingCompleted() {
+    After(RealSeconds(0.3f), [this] {
+        _callBack();
+        Anim->Play("Hide");
+    });
+}
+
+void LoadingPage::OnHideLoadingCompleted() {
+    UIManager::IsLockClick = IsLoading = false;
+    Object().SetActive(false);
+}

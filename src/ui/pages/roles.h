@@ -1,0 +1,32 @@
+// What the floors below need of a page or bar besides showing and hiding it. `UIManager::Find` looks a role up.
+#pragma once
+
+#include "data/kinds.h"
+#include "engine/scene/component.h"
+
+class PageBase;
+
+enum class KindOfNotiBottomBar { Achieve, Mission, Home };
+
+class BottomBarController : public Component {
+public:
+    /// Slides from this tab's page to the home page.
+    virtual void BackToHome(PageBase& currentPage) = 0;
+    virtual void ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) = 0;
+};
+
+class ShopTabs {
+public:
+    virtual void OpenTab(TypeReward currency) = 0;
+
+protected:
+    ~ShopTabs() = default;
+};
+
+class HangarTabs {
+public:
+    virtual void ButtonChangeTab(EquipmentType tab) = 0;
+
+protected:
+    ~HangarTabs() = default;
+};

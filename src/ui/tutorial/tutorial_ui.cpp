@@ -1,0 +1,174 @@
+#include "ui/tutorial/tutorial_ui.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/widget_tweens.h"
+
+namespace {
+
+constexpr Color Shade = Color::Hex(0x02040f, 0.62f);
+
+/// Darkens all round the rectangle of `gap`.
+void AddShadeAround(SceneObject& gap) {
+    constexpr float Far = 4000;
+    for (const Place& side : {Place::AlongTop(Far, -Far, -Far), Place::AlongBottom(Far, -Far, -Far),
+                              Place{Anchor::BottomLeft, Anchor::TopLeft, Anchor::Right, {}, {Far, 0}},
+                              Place{Anchor::BottomRight, Anchor::TopRight, Anchor::Left, {}, {Far, 0}}})
+        AddWidget<Image>(gap, "Shade", side, Shade).BlocksPointer = false;
+}
+
+} // namespace
+
+void TutorialPointer::SetRootPos(PointerPos pointerPos, Vec2 pointedObjPos) {
+    const bool above = pointerPos == PointerPos::TopRight;
+    const Vec2 over = pointedObjPos + Vec2{0, 1};
+    _rootPos = above ? over : 1.75f * pointedObjPos - over;
+    Object().SetLocalRotation(above ? 0 : 180);
+    Active(true);
+    DoMove();
+}
+
+void TutorialPointer::DoMove() {
+    constexpr float _secondsForOneLength = 0.4f, _distance = 0.12f;
+    const float t = PingPong(Time::RealNow() / _secondsForOneLength, 1);
+    SetPosition(_rootPos + Vec2{0, Lerp(-_distance, _distance, t * t * (3 - 2 * t))});
+}
+
+void TutorialUI::OnAttach() {
+    Widget::OnAttach();
+    Instance = this;
+    _btnScreen = AddTapArea(Object(), "Screen");
+    SceneObject& screen = _btnScreen->Object();
+    wholeShade = AddWidget<Image>(screen, "Shade", {}, Shade);
+    _target = AddTapArea(screen, "Spotlight", Place::Centered({}));
+    AddShadeAround(_target->Object());
+    AddSkin(_target->Object(), "Frame", Place::Fill(Padding::All(-10)), "focus_frame");
+    _detail = AddPicture(_target->Object(), "Detail", Place::Centered({}));
+    _pointer = AddPicture(screen, "Pointer", Place::Centered({128, 128}), Theme::Icon("arrow")).Object().Add<TutorialPointer>();
+
+    speech = AddRect(screen, "Speech", Place::Centered({1050, 300}));
+    SceneObject& room = AddRect(speech->Object(), "Room", Place::Fill({30, 0, 110, 0})).Object();
+    _borderDescription = AddSkin(room, "Bubble", {}, "bubble").RectTrans();
+    _txtDescript = AddText(_borderDescription->Object(), "Words", Place::Fill({50, 30, 50, 30}), "",
+                           Theme::Plain(42, White, TextAlign::Left));
+    _character = AddPicture(speech->Object(), "Pilot", Place::At(Anchor::Right, {320, 400}), Theme::Picture("interface/guide/pilot"));
+
+    _btnScreen->canUseAni = _target->canUseAni = false;
+    _btnScreen->OnClick.Add(this, &TutorialUI::OnScreenClick);
+    _target->OnClick.Add(this, &TutorialUI::OnTargetClick);
+    screen.SetActive(false);
+}
+
+bool TutorialUI::HasTargets(const TutorialInfor& infor) {
+    return std::ranges::all_of(infor.DescriptInfor, [](const TutorialDescriptInfor& text) {
+        return text.Target.empty() || Scene::FindObject(text.Target);
+    });
+}
+
+void TutorialUI::ShowTutorial(const TutorialInfor& infor, Delegate<> endAction, SceneObject* targetIngame) {
+    _currentInfor = infor;
+    _descriptIndex = 0;
+    onEnd = std::move(endAction);
+    ingameTarget = targetIngame;
+    SetDetailScale(1);
+    _btnScreen->Object().SetActive(true);
+    Pause();
+    ShowDescription();
+}
+
+void TutorialUI::Pause() {
+    if (!CurDescript().IsPause)
+        return;
+    if (!_timeScale)
+        _timeScale = Time::Scale();
+    Time::SetScale(0);
+}
+
+void TutorialUI::ShowDescription() {
+    constexpr float CharactersPerSecond = 50;
+    CreateHighlight();
+    SetPositionCharacter();
+    _txtTween.Kill();
+    _txtTween = WidgetTween::Type(*_txtDescript, CurDescript().Description, CharactersPerSecond).SpeedBased().RealTime();
+}
+
+void TutorialUI::CreateHighlight() {
+    const TutorialDescriptInfor& text = CurDescript();
+    if (text.HighlightType == HighlightType::Both)
+        return;
+    if (text.HighlightType == HighlightType::None)
+        _trueTarget = nullptr;
+    else
+        CreateTarget();
+    _detail->Object().SetActive(text.HighlightType == HighlightType::Detail && text.Detail);
+    _detail->Sprite = text.Detail;
+    _detail->SetNativeSize();
+    FollowTarget();
+}
+
+void TutorialUI::CreateTarget() {
+    if (CurDescript().TargetType == TargetType::GetIngame)
+        _trueTarget = ingameTarget;
+    else if (CurDescript().TargetType == TargetType::NeedTarget)
+        _trueTarget = Scene::FindObject(CurDescript().Target);
+}
+
+void TutorialUI::FollowTarget() {
+    if (Showing() == TutorialKey::None)
+        return;
+    wholeShade->Object().SetActive(!_trueTarget);
+    _target->Object().SetActive(bool(_trueTarget));
+    if (!_trueTarget)
+        return _pointer->Active(false);
+
+    // What is in the battle has no rectangle, and is about as large as the aircraft.
+    const auto* control = _trueTarget->Find<RectTransform>();
+    const Vec2 center = control ? control->WorldRect().Center() : _trueTarget->Position();
+    _target->RectTrans().SetSize(control ? control->WorldRect().Size() / Object().Scale() + 24.0f : Vec2{300, 300});
+    _target->SetPosition(center);
+    _pointer->SetRootPos(CurDescript().PointerPos, center);
+}
+
+void TutorialUI::SetPositionCharacter() {
+    const bool left = CurDescript().ShowLeft;
+    _character->Object().SetLocalScale({left ? -1 : 1, 1});
+    _character->RectTrans().SetAnchoredPosition({left ? -950 : -100, 0});
+    _borderDescription->SetOffsets({left ? 270 : 0, 0}, {left ? 90 : -180, 0});
+    // In the half of the screen that the target is not in.
+    speech->SetAnchoredPosition({0, _trueTarget && _trueTarget->Position().y < 0.5f ? 420 : -420});
+}
+
+void TutorialUI::OnScreenClick() {
+    if (_txtTween.Active())
+        _txtTween.Complete();
+    else
+        ClickEvent(EndType::EndDescription, DescriptType::TapToNext);
+}
+
+void TutorialUI::OnTargetClick() {
+    const bool wanted = HasDescription() ? CurDescript().DescriptType == DescriptType::ClickTarget
+                                         : _currentInfor.EndType == EndType::ByClick;
+    if (!wanted)
+        return OnScreenClick();
+    const SceneObject* pressed = CurDescript().SideBtn.empty() ? _trueTarget.Get() : Scene::FindObject(CurDescript().SideBtn);
+    const Handle<Button> button = pressed ? pressed->FindInChildren<Button>() : nullptr;
+    // First, so that the control finds the game running, and may begin a tutorial of its own.
+    ClickEvent(EndType::ByClick, DescriptType::ClickTarget);
+    if (button)
+        button->OnClick.Raise();
+}
+
+void TutorialUI::ClickEvent(EndType endType, DescriptType descriptType) {
+    if (HasDescription()) {
+        if (descriptType != CurDescript().DescriptType)
+            return;
+        ++_descriptIndex;
+        ShowDescription();
+    } else if (endType == _currentInfor.EndType) {
+        _currentInfor = {};
+        _btnScreen->Object().SetActive(false);
+        if (const std::optional<float> scale = std::exchange(_timeScale, {}))
+            Time::SetScale(*scale);
+        onEnd.RunOnce();
+    }
+}
