@@ -23,7 +23,8 @@ void FlyWholeLevel(benchmark::State& state, Driver& driver, const std::function<
     for ([[maybe_unused]] auto level : state)
         if (!driver.RunUntil(won, 300))
             state.SkipWithError("The level was not won");
-    state.counters["game_seconds"] = {double(driver.Steps() - before) / Time::StepsPerSecond, benchmark::Counter::kIsRate};
+    state.counters["game_seconds"] = {double(driver.Steps() - before) / Time::StepsPerSecond,
+                                      benchmark::Counter::kIsRate};
 }
 
 void LevelUndrawn(benchmark::State& state) {

@@ -1,6 +1,5 @@
 #include "app/battle_overlay.h"
 
-#include "ui/pages/loading.h"
 #include "battle/flow/game_controller.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
@@ -10,6 +9,7 @@
 #include "platform/sound/sound_controller.h"
 #include "player/aircraft/player_controller.h"
 #include "player/cards/skill_bar.h"
+#include "ui/pages/loading.h"
 
 namespace {
 

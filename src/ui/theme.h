@@ -11,7 +11,8 @@ inline constexpr Color Night = Color::Hex(0x060a1e), Ice = Color::Hex(0xa5f3ff),
 inline constexpr Color Gold = Color::Hex(0xffe27a), Green = Color::Hex(0x7dff9a), Red = Color::Hex(0xff6a5c);
 
 constexpr TextStyle Headline(float size, Color color = White, TextAlign align = TextAlign::Center) {
-    return {.font = Font::Title, .size = size, .color = color, .outlineColor = Night, .outlineWidth = 3, .align = align};
+    return {
+        .font = Font::Title, .size = size, .color = color, .outlineColor = Night, .outlineWidth = 3, .align = align};
 }
 constexpr TextStyle Plain(float size, Color color = White, TextAlign align = TextAlign::Center) {
     return {.size = size, .color = color, .align = align};

@@ -3,11 +3,11 @@
 #include "app/game.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
-#include "ui/pages/loading.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "framework/utilities/networks.h"
+#include "ui/pages/loading.h"
 
 #include <filesystem>
 

@@ -2,21 +2,21 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
-#include "engine/runtime.h"
-#include "ui/pages/loading.h"
-#include "ui/pages/page_stack.h"
-#include "ui/pages/ui_manager.h"
-#include "ui/tutorial/tutorial_controller.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "player/aircraft/player_controller.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
+#include "ui/pages/loading.h"
+#include "ui/pages/page_stack.h"
+#include "ui/pages/ui_manager.h"
+#include "ui/tutorial/tutorial_controller.h"
 
 #include <fmt/format.h>
 
@@ -133,7 +133,9 @@ const std::map<std::string, Value>& Values() {
         {"quit", ReadOnly(Runtime::QuitRequested)},
 
         // The save
-        {"tutorial-done", Settable([] { return TutorialController::Instance().CheckHasKey(TutorialKey::EndTutorialLvl); }, SkipTutorials)},
+        {"tutorial-done",
+         Settable([] { return TutorialController::Instance().CheckHasKey(TutorialKey::EndTutorialLvl); },
+                  SkipTutorials)},
         {"gold", OfPlayer(&PlayerInfo::Gold, &PlayerInfo::SetGold)},
         {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
         {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},

@@ -38,9 +38,13 @@ Host::Host(Display& display, Runtime& runtime) : display(display), runtime(runti
     display.UpdateScreen();
 }
 
+bool Host::Quitting() const {
+    return quitting || Runtime::QuitRequested();
+}
+
 void Host::Run() {
     Pacer pacer(Clock::now());
-    for (PumpEvents(); !quitting; PumpEvents()) {
+    for (PumpEvents(); !Quitting(); PumpEvents()) {
         if (runtime.Paused()) {
             if (std::exchange(exposed, false) && !minimised)
                 display.Render();
@@ -48,7 +52,7 @@ void Host::Run() {
             pacer = Pacer(Clock::now());
             continue;
         }
-        for (int steps = pacer.Take(Clock::now()); steps > 0 && !quitting; --steps)
+        for (int steps = pacer.Take(Clock::now()); steps > 0 && !Quitting(); --steps)
             runtime.Step();
         UpdateTextInput();
         display.Render();

@@ -23,6 +23,7 @@ public:
     void PumpEvents();
 
 private:
+    bool Quitting() const;
     void Dispatch(const SDL_Event& event);
     void OnWindowChange(int change);
     void UpdateTextInput();

@@ -26,7 +26,8 @@ void BottomOverlayViewer::OnAttach() {
 
 void BottomOverlayViewer::AddTab(const char* name, const char* text, const char* icon, PageBase* page,
                                  std::optional<NotifiKey> badge) {
-    ButtonAnimation& button = AddTapArea(Object(), fmt::format("{}Tab", name), Place::Centered({216, BottomBarHeight - 14}));
+    ButtonAnimation& button =
+        AddTapArea(Object(), fmt::format("{}Tab", name), Place::Centered({216, BottomBarHeight - 14}));
     SceneObject& tab = button.Object();
     tab.Add<Image>();
     button.canUseAni = false;

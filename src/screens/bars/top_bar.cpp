@@ -17,11 +17,13 @@ void TopBarController::OnAttach() {
 
 DataShow& TopBarController::AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const) {
     const Vec2 column{(float(Object().ChildCount()) + 0.5f) / 3, 0.54f};
-    ButtonAnimation& button = AddTapArea(Object(), std::string(EnumName(type)), {column, column, Anchor::Center, {}, {326, 100}});
+    ButtonAnimation& button =
+        AddTapArea(Object(), std::string(EnumName(type)), {column, column, Anchor::Center, {}, {326, 100}});
     button.OnClick.Add(this, onClick);
     SceneObject& counter = button.Object();
     AddSkin(counter, "Pill", Place::Fill({26, 18, 0, 18}), "pill");
-    Image& icon = AddPicture(counter, "Icon", Place::At(Anchor::Left, {88, 88}), DataConfig::Instance().CurrencySprite(currency));
+    Image& icon =
+        AddPicture(counter, "Icon", Place::At(Anchor::Left, {88, 88}), DataConfig::Instance().CurrencySprite(currency));
     Label& amount = AddText(counter, "Amount", Place::Fill({88, 18, 58, 18}), "", Theme::Headline(42));
     if (UIManager::Instance->CoinShopPage)
         AddPicture(counter, "Plus", Place::At(Anchor::Right, {56, 56}, {-6, 0}), Theme::Icon("plus"));

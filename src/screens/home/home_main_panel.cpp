@@ -20,7 +20,8 @@ bool CanPayNextLevel(const auto& row, int level) {
 void HomeMainPanel::OnAttach() {
     Widget::OnAttach();
     AddPicture(Object(), "Platform", Place::Centered({760, 300}, {0, -210}), Theme::Picture("interface/home/platform"));
-    AddPicture(Object(), "Beam", Place::Centered({760, 620}, {0, 90}), Theme::Picture("interface/home/beam")).Additive = true;
+    AddPicture(Object(), "Beam", Place::Centered({760, 620}, {0, 90}), Theme::Picture("interface/home/beam")).Additive =
+        true;
     ship = AddCraft("ShipSlot", Place::Centered({440, 480}, {0, 90}), 2.3f);
     drone = AddCraft("DroneSlot", Place::Centered({200, 200}, {-370, 20}), 2);
 
@@ -30,7 +31,8 @@ void HomeMainPanel::OnAttach() {
     SceneObject& plate = AddSkin(Object(), "Plate", Place::Centered({640, 104}, {0, -420}), "plate").Object();
     shipName = AddText(plate, "Name", Place::Fill({40, 0, 300, 0}), "", Theme::Headline(48, White, TextAlign::Left));
     AddPicture(plate, "PowerIcon", Place::At(Anchor::Right, {68, 68}, {-190, 0}), Theme::Icon("power"));
-    power = AddText(plate, "Power", Place::At(Anchor::Right, {160, 90}, {-24, 0}), "", Theme::Headline(52, Theme::Gold, TextAlign::Left));
+    power = AddText(plate, "Power", Place::At(Anchor::Right, {160, 90}, {-24, 0}), "",
+                    Theme::Headline(52, Theme::Gold, TextAlign::Left));
 }
 
 HomeMainPanel::Craft HomeMainPanel::AddCraft(std::string name, const Place& place, float scale) {
@@ -89,7 +91,8 @@ void HomeMainPanel::UpdateIcon() {
 
 void HomeMainPanel::Show(const Craft& craft, bool isShip, int index) {
     const ShipDataInfor& owned = GameData::Instance().CurrentAircraftData.List(isShip).at(index);
-    const SkeletonRef data = Assets::Get<SkeletonData>(fmt::format("Skeletons/{0}s/{0}{1}", isShip ? "Ship" : "Drone", index + 1));
+    const SkeletonRef data =
+        Assets::Get<SkeletonData>(fmt::format("Skeletons/{0}s/{0}{1}", isShip ? "Ship" : "Drone", index + 1));
     for (const Handle<Skeleton>& skeleton : {craft.figure, craft.shadow}) {
         if (skeleton->Data() != data)
             skeleton->SetData(data, "Idle_1");

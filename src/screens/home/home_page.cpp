@@ -18,7 +18,8 @@ constexpr const char* WatchAdsCaption = "好礼";
 
 SceneObject& AddColumn(SceneObject& page, std::string name, Vec2 corner, float inset) {
     const Place place = Place::At(corner, {128, 900}, {inset, -TopBarHeight - 36});
-    return AddWidget<VerticalLayout>(page, std::move(name), place, LineOptions{.spacing = 72, .alignment = Anchor::Top}).Object();
+    return AddWidget<VerticalLayout>(page, std::move(name), place, LineOptions{.spacing = 72, .alignment = Anchor::Top})
+        .Object();
 }
 
 void StartTutorialBattle() {
@@ -31,14 +32,16 @@ void StartTutorialBattle() {
 
 void HomePage::Build() {
     AllowShowBottomBar = true;
-    AddPicture(Object(), "Logo", Place::At(Anchor::Top, {620, 186}, {0, -TopBarHeight - 60}), Theme::Picture("interface/logo/wordmark"));
+    AddPicture(Object(), "Logo", Place::At(Anchor::Top, {620, 186}, {0, -TopBarHeight - 60}),
+               Theme::Picture("interface/logo/wordmark"));
     MainPanel = AddWidget<HomeMainPanel>(Object(), "MainPanel", Place::Centered({1000, 1000}, {0, 40}));
     if (UIManager::Instance->EquipmentPage)
         for (const EquipmentType slot : {EquipmentType::Ship, EquipmentType::Drone, EquipmentType::Card})
             OnTap(MainPanel->AddButtonFor(slot), [this, slot] { OpenHangar(slot); });
 
     const Place low = Place::At(Anchor::Bottom, {560, 170}, {0, BottomBarHeight + 110});
-    OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"), [this] { Open(*UIManager::Instance->SelectLevelPage); });
+    OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"),
+          [this] { Open(*UIManager::Instance->SelectLevelPage); });
     BuildShortcuts();
 
     _btaBlackPanel = AddTapArea(*UIManager::Instance->Popups, "BlackPanel");
@@ -68,7 +71,8 @@ ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, cons
                                        std::optional<NotifiKey> badge, bool coversHome) {
     if (!page)
         return nullptr;
-    ButtonAnimation& button = AddIconButton(column, "To" + page->Object().Name, Place::Centered({128, 128}), icon, caption);
+    ButtonAnimation& button =
+        AddIconButton(column, "To" + page->Object().Name, Place::Centered({128, 128}), icon, caption);
     OnTap(button, [this, page, coversHome] { coversHome ? Open(*page) : page->ShowPage(); });
     if (badge)
         IngameNotifiController::Instance->AddBadge(button.Object(), *badge);
@@ -81,7 +85,8 @@ void HomePage::BuildExitPanel() {
     ExitPanel->SetActive(false);
     SceneObject& panel = AddDialog(*ExitPanel, "退出游戏", {860, 520}).panel;
     AddText(panel, "Question", Place::Centered({720, 120}, {0, 40}), "确定要离开基地吗？", Theme::Plain(46));
-    AddButton(panel, "Quit", Place::At(Anchor::Bottom, {330, 124}, {-185, 70}), "退出").OnClick.Add(this, Runtime::RequestQuit);
+    AddButton(panel, "Quit", Place::At(Anchor::Bottom, {330, 124}, {-185, 70}), "退出")
+        .OnClick.Add(this, Runtime::RequestQuit);
     AddButton(panel, "Stay", Place::At(Anchor::Bottom, {330, 124}, {185, 70}), "留下", "button_gold")
         .OnClick.Add(this, [this] { ExitPanel->SetActive(false); });
 }

@@ -42,9 +42,9 @@ void GetRewardAnnounce::OnAttach() {
 }
 
 void GetRewardAnnounce::RemoveAll() {
-    for (const Component* part : std::initializer_list<const Component*>{BackButton.Get(), ExitButton.Get(),
-                                                                         ShopButton.Get(), MainAnnounce.Get(),
-                                                                         TextInformation.Get(), Number.Get()})
+    for (const Component* part :
+         std::initializer_list<const Component*>{BackButton.Get(), ExitButton.Get(), ShopButton.Get(),
+                                                 MainAnnounce.Get(), TextInformation.Get(), Number.Get()})
         part->Object().SetActive(false);
     BoundImage->SetActive(false);
 }

@@ -1,5 +1,5 @@
-// The open pages of the menus. The pages end with their scene, but their names are kept, so that the same stack is there
-// again after a battle.
+// The open pages of the menus. The pages end with their scene, but their names are kept, so that the same stack is
+// there again after a battle.
 #pragma once
 
 #include "engine/core/handle.h"

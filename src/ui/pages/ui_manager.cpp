@@ -43,10 +43,12 @@ UIManager& UIManager::Create(SceneObject& root, bool isUIScene) {
 std::vector<PageBase*> UIManager::ListPageBase() const {
     std::vector<PageBase*> pages;
     for (const Handle<PageBase>& page :
-         {HomePage, GamePage, SelectLevelPage, PopupPage, CoinShopPage, AchievementPage, MissionPage, SettingPopup,
-          SpinPage, DailyRewardPage, StartPage, Handle<PageBase>(Announce.Get()), TreasurePage, EquipmentPage,
-          BossBattlePage, HalloweenPage, EndlessPage, BlackMarketPage, StoragePage, PackPopup, ProfilePage,
-          GiveAwayPopup, DailyChallengePage, RatingPopup})
+         {HomePage,     GamePage,        SelectLevelPage,    PopupPage,
+          CoinShopPage, AchievementPage, MissionPage,        SettingPopup,
+          SpinPage,     DailyRewardPage, StartPage,          Handle<PageBase>(Announce.Get()),
+          TreasurePage, EquipmentPage,   BossBattlePage,     HalloweenPage,
+          EndlessPage,  BlackMarketPage, StoragePage,        PackPopup,
+          ProfilePage,  GiveAwayPopup,   DailyChallengePage, RatingPopup})
         if (page)
             pages.push_back(page.Get());
     return pages;

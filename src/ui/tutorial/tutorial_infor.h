@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/tutorial_state.h"
-#include "engine/render/sprite.h"
 #include "engine/core/archive.h"
+#include "engine/render/sprite.h"
 
 /// What moves on to the next text.
 enum class DescriptType { TapToNext, ClickTarget };

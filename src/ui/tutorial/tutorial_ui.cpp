@@ -44,14 +44,17 @@ void TutorialUI::OnAttach() {
     AddShadeAround(_target->Object());
     AddSkin(_target->Object(), "Frame", Place::Fill(Padding::All(-10)), "focus_frame");
     _detail = AddPicture(_target->Object(), "Detail", Place::Centered({}));
-    _pointer = AddPicture(screen, "Pointer", Place::Centered({128, 128}), Theme::Icon("arrow")).Object().Add<TutorialPointer>();
+    _pointer = AddPicture(screen, "Pointer", Place::Centered({128, 128}), Theme::Icon("arrow"))
+                   .Object()
+                   .Add<TutorialPointer>();
 
     speech = AddRect(screen, "Speech", Place::Centered({1050, 300}));
     SceneObject& room = AddRect(speech->Object(), "Room", Place::Fill({30, 0, 110, 0})).Object();
     _borderDescription = AddSkin(room, "Bubble", {}, "bubble").RectTrans();
     _txtDescript = AddText(_borderDescription->Object(), "Words", Place::Fill({50, 30, 50, 30}), "",
                            Theme::Plain(42, White, TextAlign::Left));
-    _character = AddPicture(speech->Object(), "Pilot", Place::At(Anchor::Right, {320, 400}), Theme::Picture("interface/guide/pilot"));
+    _character = AddPicture(speech->Object(), "Pilot", Place::At(Anchor::Right, {320, 400}),
+                            Theme::Picture("interface/guide/pilot"));
 
     _btnScreen->canUseAni = _target->canUseAni = false;
     _btnScreen->OnClick.Add(this, &TutorialUI::OnScreenClick);
@@ -89,7 +92,8 @@ void TutorialUI::ShowDescription() {
     CreateHighlight();
     SetPositionCharacter();
     _txtTween.Kill();
-    _txtTween = WidgetTween::Type(*_txtDescript, CurDescript().Description, CharactersPerSecond).SpeedBased().RealTime();
+    _txtTween =
+        WidgetTween::Type(*_txtDescript, CurDescript().Description, CharactersPerSecond).SpeedBased().RealTime();
 }
 
 void TutorialUI::CreateHighlight() {
@@ -150,7 +154,8 @@ void TutorialUI::OnTargetClick() {
                                          : _currentInfor.EndType == EndType::ByClick;
     if (!wanted)
         return OnScreenClick();
-    const SceneObject* pressed = CurDescript().SideBtn.empty() ? _trueTarget.Get() : Scene::FindObject(CurDescript().SideBtn);
+    const SceneObject* pressed =
+        CurDescript().SideBtn.empty() ? _trueTarget.Get() : Scene::FindObject(CurDescript().SideBtn);
     const Handle<Button> button = pressed ? pressed->FindInChildren<Button>() : nullptr;
     // First, so that the control finds the game running, and may begin a tutorial of its own.
     ClickEvent(EndType::ByClick, DescriptType::ClickTarget);
