@@ -42,7 +42,8 @@ Vec2 GameConfig::GetRowCollPosition(Cell cell) const {
 
 SceneObject& GameConfig::ItemPool(const Template& item, std::vector<Handle<SceneObject>>& lsItem, SceneObject& parent) {
     for (const Handle<SceneObject>& entry : lsItem) {
-        if (entry && !entry->ActiveSelf()) {
+        // What lies under a `parent` that is hidden for now is still in use.
+        if (entry && !(entry->Parent() == &parent ? entry->ActiveSelf() : entry->ActiveInHierarchy())) {
             entry->SetActive(true);
             entry->SetParent(&parent);
             return *entry;

@@ -46,7 +46,7 @@ public:
         }
         return *lsItem.emplace_back(item.Instantiate(&parent).Get<T>());
     }
-    /// The same for objects, which are also moved under `parent`.
+    /// The same for objects, which are moved under `parent`. One that is hidden with another parent is free too.
     static SceneObject& ItemPool(const Template& item, std::vector<Handle<SceneObject>>& lsItem, SceneObject& parent);
 
     void Fields(Archive& archive);

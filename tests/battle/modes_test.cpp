@@ -125,6 +125,8 @@ TEST_F(NormalMode, OnlyTheFirstClearPaysInFullAndOpensTheNextLevel) {
                      .EvolveDroneId = 2,
                      .Waves = {Team(2)}});
     EquipCoinCard(15);
+    Player().UnlockModeData().isUnlocDailyMode = true;
+    Data().DailyChallengeSaver.DailyInfor.at(0) = {.Lvl = 1};
     for (const auto& [coins, parts] : {std::pair{1150, std::vector{1, 4, 2, 3}}, {230, {1, 0, 2, 0}}}) {
         Begin();
         FightUntil("win popup");
@@ -135,6 +137,8 @@ TEST_F(NormalMode, OnlyTheFirstClearPaysInFullAndOpensTheNextLevel) {
     }
     EXPECT_THAT(QuestController::Instance().NewMissionProgress,
                 Contains(AllOf(Field(&QuestProgress::Type, QuestType::ClearLvl), Field(&QuestProgress::Num, 2))));
+    EXPECT_TRUE(Data().DailyChallengeSaver.DailyInfor[0].IsDone);
+    EXPECT_EQ(Aircraft().GetAircraftInfor(true, Player().IndexShip())->Win, 2);
     KillAndLaunch();
     EXPECT_EQ(Player().CurrentLevel(), 1);
 }
@@ -310,6 +314,29 @@ TEST_F(EndlessMode, ASkipGrantsTheRoundsThatItPassesButStartsAtTheFirstPower) {
     EXPECT_EQ(Pending(EndlessRewardType::Gem), 1);
     FightUntil("wave");
     EXPECT_THAT(journal->waves[0], FieldsAre(3, 0, 1400, ModePlay::Endless, _));
+}
+
+TEST_F(EndlessMode, NothingIsWrittenAfterTheRunHasBeenPaidAndStopped) {
+    GameConfig::Instance().NumLevelOfGame = 1;
+    ProvideLevel(0, LevelOf({Team(1)}));
+    Begin(ModePlay::Endless);
+    RunUntil([] { return !Hostiles().empty(); });
+    Aircraft::Current().onPlayerHitBullet.Raise();
+    Data().BackupData.ClearEndless();
+    GameController::Instance->StopGame();
+    Run(20);
+    EXPECT_EQ(Data().BackupData.EndlessRound, 0);
+    EXPECT_FALSE(Data().BackupData.IsHasReward());
+}
+
+TEST_F(EndlessMode, AJumpBackBetweenTwoWavesStopsAtTheFirst) {
+    GameConfig::Instance().NumLevelOfGame = 1;
+    ProvideLevel(0, LevelOf({Team(1)}));
+    Begin(ModePlay::Endless);
+    FightUntil("wave over");
+    LevelManager::Instance()->PlayerPreviousWave();
+    FightUntil("wave", 2);
+    EXPECT_EQ(journal->waves.back().currentWave, 0);
 }
 
 class HalloweenMode : public FlowTest {

@@ -4,6 +4,7 @@
 #include "battle/waves/path_manager.h"
 #include "data/quests/quest_controller.h"
 #include "data/tables/enemies_data.h"
+#include "engine/render/screen.h"
 #include "support/near.h"
 
 #include <set>
@@ -89,6 +90,20 @@ TEST_F(Waves, ItemsDropFromTheFirstDeathsAndFlyOffWithAnEnemyThatLeaves) {
     EXPECT_EQ(State().InGameScore, 10 * EnemiesData::Instance()->Datas[Unarmed].Score);
 }
 
+TEST_F(Waves, ALoopingWaveFiresAtOnceNeverLeavesAndCanAlwaysBeHurt) {
+    WaveData wave = Team(2, Armed);
+    wave.IsTeam = false;
+    wave.NoDam = true;
+    wave.FireRate = 0.5f;
+    wave.Paths[0].Distance = 3;
+    BeginWaves({wave});
+    const float appeared = Time::Now();
+    Run(10);
+    EXPECT_THAT(journal->Times("shot").at(0) - appeared, About(0.5f));
+    ASSERT_THAT(Hostiles(), SizeIs(2));
+    EXPECT_FALSE(Hostiles()[0]->Get<EnemyBase>().NoDam);
+}
+
 TEST_F(Waves, FireQuickensAndSpreadsOnlyAgainstAWeakerPlayer) {
     WaveData wave = Team(2, Armed);
     wave.FireRate = 2;
@@ -169,6 +184,21 @@ TEST_F(Waves, SwitchingEnemiesReachEachOthersPlaces) {
     RunUntil([&] { return enemies[0]->Position().x > 1.9f; });
     EXPECT_THAT(Time::Now() - start, AllOf(Gt(0.9f), Lt(2.1f)));
     EXPECT_THAT(enemies[1]->Position(), Near(0, 1));
+}
+
+TEST_F(Waves, ARandomIdleStaysNearHomeAndWithinTheView) {
+    Begin(ModePlay::Boss);
+    const Vec2 corner = Screen::View().max;
+    std::vector<Handle<SceneObject>> enemies;
+    for (int i = 0; i < 10; ++i)
+        enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))->SetPosition(corner);
+    EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Random});
+    Run(1);
+    EXPECT_TRUE(std::ranges::any_of(enemies, [&](const auto& enemy) { return enemy->Position() != corner; }));
+    for (const Handle<SceneObject>& enemy : enemies) {
+        const Vec2 inwards = corner - enemy->Position();
+        EXPECT_THAT((std::array{inwards.x, inwards.y}), Each(AllOf(Ge(0), Le(1))));
+    }
 }
 
 TEST_F(Waves, RocksAndGiftBoxesComeEvenlyAndEndTheirWaveByLeaving) {
@@ -261,6 +291,12 @@ TEST_F(Loaders, ThePreloaderHoldsOnlyWhatFliesInTheSelectedLevel) {
     EXPECT_EQ(EnemiesPreloader::Instance().GetEnemyById(Armed)->Name(), "Prefabs/Enemies/Enemy2");
     EXPECT_EQ(EnemiesPreloader::Instance().GetEnemyById(Unarmed), nullptr);
     EXPECT_EQ(TimesLogged("Prefabs/Enemies/Enemy2"), 1);
+}
+
+TEST_F(Loaders, AMissingEnemyIsLookedForOnlyOnce) {
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(EnemyResouceLoader::Instance().GetById(998), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Enemy999")));
 }
 
 TEST_F(Loaders, BossFiguresAreFoundByKeyOrIndexAndAMissingOneStaysMissing) {

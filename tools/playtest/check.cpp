@@ -1,5 +1,7 @@
 #include "playtest/check.h"
 
+#include "battle/flow/endless_mode_controler.h"
+#include "battle/game_config.h"
 #include "data/check.h"
 #include "data/levels/level_data.h"
 #include "engine/animation/skeleton_data.h"
@@ -27,6 +29,7 @@ public:
         Each<ParticleEffect>("Particles");
         for (const char* folder : {"Levels", "Halloween"})
             Each<LevelData>(folder, CheckLevel);
+        CheckEndlessGroups();
         Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
         CheckGlyphs("assets/data");
         CheckGlyphs("src");
@@ -38,16 +41,31 @@ private:
     void Each(const std::string& folder, const std::function<void(const T&)>& check = {}) {
         for (const std::string& path : Assets::List<T>(folder)) {
             ++result.assets;
-            try {
+            Try(path, [&] {
                 const auto asset = Assets::Get<T>(path);
                 if (check)
                     check(*asset);
-            } catch (const std::exception& error) {
-                Report(path, error.what());
-            }
-            for (const std::string& error : driver.TakeErrors())
-                Report(path, error);
+            });
         }
+    }
+
+    void Try(const std::string& path, const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const std::exception& error) {
+            Report(path, error.what());
+        }
+        for (const std::string& error : driver.TakeErrors())
+            Report(path, error);
+    }
+
+    /// Each sector, and the last six levels, must have waves for the endless mode.
+    void CheckEndlessGroups() {
+        Try("Levels", [] {
+            std::vector<WaveData> waves;
+            for (int sector = 0; sector <= GameConfig::Instance().NumLevelOfGame / LevelsPerSector + 1; ++sector)
+                EndlessModeControler::AppendBlock(waves, sector);
+        });
     }
 
     void Report(const std::string& path, const std::string& fault) {

@@ -58,7 +58,7 @@ void BuildBullet(SceneObject& bullet, const BulletRecord& record) {
     EnemyBulletMove& mover = AddMover(bullet, record);
     mover.MoveSpeed = record.Speed;
     if (auto* straight = dynamic_cast<EnemyBulletMoveDirect*>(&mover))
-        straight->Pointed = record.Pointed;
+        straight->Pointed = record.Pointed || record.Move == Mover::Laser;
     bullet.Add<EnemyBullet>();
     bullet.Add<CircleCollider>(record.Radius);
     Depths::HostileFire.Place(bullet.Add<SpriteRenderer>(record.Picture));

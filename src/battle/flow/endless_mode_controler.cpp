@@ -72,6 +72,8 @@ Routine EndlessModeControler::LoadEndless() {
         UseSkipItem(std::exchange(state.EndlessSkipItemId, -1));
 
     for (std::vector<WaveData> waves;;) {
+        // Going back a wave during the pause between two can overshoot the first.
+        waveIndex = std::max(waveIndex, 0);
         while (waveIndex >= std::ssize(waves))
             if (!LoadWaveForEndless(waves))
                 co_return;
@@ -103,8 +105,12 @@ Routine EndlessModeControler::LoadEndlessWave(const WaveData& record) {
 }
 
 bool EndlessModeControler::LoadWaveForEndless(std::vector<WaveData>& currentWaves) const {
+    return AppendBlock(currentWaves, (waveIndex + 1) / _numberWavePerBoss);
+}
+
+bool EndlessModeControler::AppendBlock(std::vector<WaveData>& currentWaves, int sector) {
     const int levelCount = GameConfig::Instance().NumLevelOfGame;
-    int first = (waveIndex + 1) / _numberWavePerBoss * LevelsPerSector;
+    int first = sector * LevelsPerSector;
     if (first >= levelCount)
         first = std::max(levelCount - LevelsPerSector, 0);
 

@@ -17,6 +17,8 @@ public:
     /// Appends a block, from the sector that the current wave has reached, or else the nearest before it that has enemy
     /// waves. False when there is none.
     bool LoadWaveForEndless(std::vector<WaveData>& currentWaves) const;
+    /// The same from any sector. Past the last, it draws from the last six levels.
+    static bool AppendBlock(std::vector<WaveData>& currentWaves, int sector);
 
 private:
     Routine LoadEndless();

@@ -22,6 +22,12 @@ public:
     /// What is left of the wave.
     const std::vector<Handle<SceneObject>>& InGameEnemies() const { return inGameEnemies; }
 
+    /// What counts of a wave's escalation: nothing against a player who is as strong as the level. A flag is on against
+    /// a weaker one, whatever it says.
+    static float GetCombatDiff(float baseData);
+    static int GetCombatDiff(int baseData);
+    static bool GetCombatDiff(bool baseData);
+
     // For trying levels out.
     void KillAllEnemies();
     void ReplayCurentWave() { GoBack(1); }

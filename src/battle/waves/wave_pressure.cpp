@@ -18,10 +18,6 @@ bool PlayerIsWeaker() {
     return GameData::Instance().GetPlayerCp() < float(level->CombatPower);
 }
 
-float GetCombatDiff(float baseData) {
-    return PlayerIsWeaker() ? baseData : 0;
-}
-
 std::vector<Handle<EnemyAttack>> ArmedAmong(const std::vector<Handle<SceneObject>>& enemies) {
     std::vector<Handle<EnemyAttack>> armed;
     for (const Handle<SceneObject>& object : enemies)
@@ -32,10 +28,22 @@ std::vector<Handle<EnemyAttack>> ArmedAmong(const std::vector<Handle<SceneObject
 
 } // namespace
 
+float WaveLoader::GetCombatDiff(float baseData) {
+    return PlayerIsWeaker() ? baseData : 0;
+}
+
+int WaveLoader::GetCombatDiff(int baseData) {
+    return PlayerIsWeaker() ? baseData : 0;
+}
+
+bool WaveLoader::GetCombatDiff(bool /*baseData*/) {
+    return PlayerIsWeaker();
+}
+
 Routine WaveLoader::EnemiesFireBullet() {
     const CombatDiff ramp = wave.CombatDiff;
     const float decrease = GetCombatDiff(ramp.FireRateDecrease);
-    const bool growth = PlayerIsWeaker();
+    const bool growth = GetCombatDiff(ramp.IsIncreaseNumberFire);
     float interval = wave.FireRate, timer = 0;
     for (int shooters = 1, shortenings = 0;;) {
         co_await Seconds(interval);
