@@ -321,6 +321,7 @@ TEST_F(EndlessMode, NothingIsWrittenAfterTheRunHasBeenPaidAndStopped) {
     ProvideLevel(0, LevelOf({Team(1)}));
     Begin(ModePlay::Endless);
     RunUntil([] { return !Hostiles().empty(); });
+    Run(2);
     Aircraft::Current().onPlayerHitBullet.Raise();
     Data().BackupData.ClearEndless();
     GameController::Instance->StopGame();
