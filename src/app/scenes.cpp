@@ -1,14 +1,18 @@
 #include "app/scenes.h"
 
-#include "app/battle_overlay.h"
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
 #include "engine/scene/scene.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
+#include "screens/battle/screens_link.h"
 #include "screens/home/home_page.h"
+#include "screens/map/select_level_page.h"
+#include "screens/settings/rating.h"
+#include "screens/settings/setting_popup.h"
 #include "screens/splash_scene.h"
+#include "screens/start/start_page.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/pages/loading.h"
 
@@ -20,6 +24,10 @@ void BuildMenus(SceneObject& root) {
     AddMenuSky(root);
     UIManager& ui = UIManager::Create(root, true);
 
+    ui.SettingPopup = AddPage<SettingPopup>(*ui.Popups);
+    ui.RatingPopup = AddPage<RatingPopup>(*ui.Popups);
+    ui.StartPage = AddPage<StartPage>(*ui.Pages);
+    ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});
@@ -31,7 +39,11 @@ void BuildBattle(SceneObject& root) {
     BuildBattlefield(root);
     BuildAircraft(root);
     UIManager& ui = UIManager::Create(root, false);
-    AddWidget<BattleOverlay>(*ui.Pages, "Hud", {});
+    auto& hud = AddPage<GamePage>(*ui.Pages);
+    auto& popups = AddPage<PopupPage>(*ui.Popups);
+    ui.GamePage = hud;
+    ui.PopupPage = popups;
+    ui.Object().Add<ScreensLink>(hud, popups);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/parts.h"
 
 #include "engine/widgets/layout.h"
+#include "engine/widgets/widget_tweens.h"
 #include "platform/sound/sound_controller.h"
 
 Image& AddSkin(SceneObject& parent, std::string name, const Place& place, std::string_view skin) {
@@ -83,6 +84,23 @@ ButtonAnimation& AddHeader(SceneObject& page, std::string title) {
     AddText(AddSkin(page, "Ribbon", across, "ribbon").Object(), "Title", Place::Fill({50, 0, 50, 0}), std::move(title),
             Theme::Title);
     return AddIconButton(page, "Back", Place::At(Anchor::TopLeft, {120, 110}, {28, -TopBarHeight - 24}), "back");
+}
+
+Tween FloatAway(Label& text, float rise, float alpha, float seconds) {
+    text.Object().SetActive(true);
+    const auto putBack = [&text, home = text.Object().LocalPosition()] {
+        text.Object().SetLocalPosition(home);
+        text.Tint.a = 1;
+        text.Object().SetActive(false);
+    };
+    return Sequence(text)
+        .Append(Tween::LocalMoveY(text.Object(), rise, seconds).Relative())
+        .Join(WidgetTween::Fade(text, alpha, seconds).Ease(Ease::InQuad))
+        .OnComplete(&text, putBack);
+}
+
+void PlayMenuMusic() {
+    SoundController::PlayBackgroundSound(SoundController::Instance->Menu, true);
 }
 
 void ClickSound() {

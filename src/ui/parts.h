@@ -1,6 +1,7 @@
 // What pages are built from. Each function adds a child to `parent` and returns what there is to keep of it.
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "ui/theme.h"
@@ -42,8 +43,12 @@ Dialog AddDialog(SceneObject& parent, std::string title, Vec2 size);
 /// A page's heading, below the top bar, with the back button to its left.
 ButtonAnimation& AddHeader(SceneObject& page, std::string title);
 
+/// Shows the text, moves it by `rise` as it fades to `alpha`, and then hides it and puts it back.
+Tween FloatAway(Label& text, float rise, float alpha, float seconds);
+
 /// What the bars cover of a page.
 inline constexpr float TopBarHeight = 130, BottomBarHeight = 170;
 
 /// Runs the click sound, as most buttons do.
 void ClickSound();
+void PlayMenuMusic();

@@ -37,10 +37,14 @@ void AdSettings::Fields(Archive& archive) {
     archive("MainActivityClass", MainActivityClass);
 }
 
+void PromotedGame::Fields(Archive& archive) {
+    archive("Name", Name)("Package", Package);
+}
+
 void PublisherSettings::Fields(Archive& archive) {
     archive("ConfigHost", ConfigHost)("GameId", GameId)("AppId", AppId);
     archive("AndroidAnalyticsKey", AndroidAnalyticsKey)("IosAnalyticsKey", IosAnalyticsKey);
-    archive("SupportGroup", SupportGroup);
+    archive("SupportGroup", SupportGroup)("MoreGames", MoreGames);
 }
 
 void OfferSettings::Fields(Archive& archive) {

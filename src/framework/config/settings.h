@@ -20,10 +20,18 @@ struct AdSettings {
     void Fields(Archive& archive);
 };
 
+/// Another game of the publisher's, and its name in the store.
+struct PromotedGame {
+    std::string Name, Package;
+
+    void Fields(Archive& archive);
+};
+
 struct PublisherSettings {
     std::string ConfigHost, GameId, AppId;
     std::string AndroidAnalyticsKey, IosAnalyticsKey;
     std::string SupportGroup;
+    std::vector<PromotedGame> MoreGames;
 
     void Fields(Archive& archive);
 };

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas.h"
 #include "framework/events/game_event.h"
+#include "ui/craft_figure.h"
 
 namespace {
 
@@ -85,19 +86,14 @@ void HomeMainPanel::UpdateIcon() {
     drone.slot->SetActive(droneIndex >= 0);
     if (droneIndex >= 0)
         Show(drone, false, droneIndex);
-    shipName->SetText(ShipsUpgradeData::Instance()->Ships.at(shipIndex).Name);
+    shipName->SetText(CraftName(true, shipIndex));
     power->SetText(std::to_string(int(data.GetPlayerCp())));
 }
 
 void HomeMainPanel::Show(const Craft& craft, bool isShip, int index) {
     const ShipDataInfor& owned = GameData::Instance().CurrentAircraftData.List(isShip).at(index);
-    const SkeletonRef data =
-        Assets::Get<SkeletonData>(fmt::format("Skeletons/{0}s/{0}{1}", isShip ? "Ship" : "Drone", index + 1));
-    for (const Handle<Skeleton>& skeleton : {craft.figure, craft.shadow}) {
-        if (skeleton->Data() != data)
-            skeleton->SetData(data, "Idle_1");
-        skeleton->SetSkin(fmt::format("Skin_Lv{}", owned.Rank - 1));
-    }
+    ShowCraft(*craft.figure, isShip, index);
+    ShowCraft(*craft.shadow, isShip, index);
     const bool affordable = isShip ? CanPayNextLevel(ShipsUpgradeData::Instance()->Ships.at(index), owned.Level)
                                    : CanPayNextLevel(DronesUpgradeData::Instance()->Drones.at(index), owned.Level);
     // Only a craft that leads to the hangar invites an upgrade.

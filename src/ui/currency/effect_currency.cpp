@@ -4,7 +4,6 @@
 #include "data/economy/shop_coin_data.h"
 #include "engine/core/random.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/widget_tweens.h"
 #include "ui/parts.h"
 
 namespace {
@@ -44,18 +43,8 @@ void EffectCurrency::SetUp(TypeReward currency, int n) {
         return;
     Counter& counter = counters.at(int(currency));
     counter.jump.Complete();
-    Label& text = *counter.amount;
-    text.SetText(fmt::format("+ {}", n));
-    text.Object().SetActive(true);
-    const auto putBack = [&text, home = text.Object().LocalPosition()] {
-        text.Object().SetLocalPosition(home);
-        text.Tint.a = 1;
-        text.Object().SetActive(false);
-    };
-    counter.jump = Sequence(text)
-                       .Append(Tween::LocalMoveY(text.Object(), _distance, _duration).Relative())
-                       .Join(WidgetTween::Fade(text, _alpha, _duration).Ease(Ease::InQuad))
-                       .OnComplete(&text, putBack);
+    counter.amount->SetText(fmt::format("+ {}", n));
+    counter.jump = FloatAway(*counter.amount, _distance, _alpha, _duration);
 }
 
 // The shop's rows are the bands; the last of them only closes the list.

@@ -23,6 +23,15 @@ protected:
     ~ShopTabs() = default;
 };
 
+class BossBattleChoice {
+public:
+    /// Hands the chosen ladder to its loader.
+    virtual void PlayGameAction() = 0;
+
+protected:
+    ~BossBattleChoice() = default;
+};
+
 class HangarTabs {
 public:
     virtual void ButtonChangeTab(EquipmentType tab) = 0;

@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 #include "platform/publisher/tolvik_sdk.h"
-#include "platform/sound/sound_controller.h"
 #include "ui/messages/badges.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/loading.h"
@@ -16,10 +15,6 @@
 namespace {
 
 PerRun<bool> _isFirstTimeOpen{true};
-
-void PlayMenuMusic() {
-    SoundController::PlayBackgroundSound(SoundController::Instance->Menu, true);
-}
 
 } // namespace
 

@@ -1,0 +1,155 @@
+#include "screens/debug/test_menu.h"
+
+#include "battle/flow/game_controller.h"
+#include "battle/game_config.h"
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "data/saved_record.h"
+#include "engine/input/input.h"
+#include "engine/widgets/layout.h"
+#include "framework/config/settings.h"
+#include "platform/switches/config_by_fire_base.h"
+#include "player/aircraft/player_controller.h"
+#include "screens/debug/probes.h"
+
+namespace {
+
+constexpr const char* Mixcode = "quillbarrowmenstepdune";
+
+PlayerInfo& Player() {
+    return GameData::Instance().PlayerInfo;
+}
+
+} // namespace
+
+void TestMenu::OnAttach() {
+    Widget::OnAttach();
+    AddWidget<LongTouchShowTest>(Object(), "TestSpot", Place::At(Anchor::TopLeft, {200, 100}),
+                                 Delegate<>(this, &TestMenu::OpenCode));
+    toggle = AddIconButton(Object(), "Tests", Place::At(Anchor::TopRight, {104, 104}, {-150, -24}), "wrench");
+    toggle->OnClick.Add(this, &TestMenu::ShowHideMenuTest);
+    FpsView =
+        AddWidget<FrameRateLabel>(Object(), "Fps", Place::At(Anchor::Top, {240, 60}, {0, -30}), "", Theme::Caption)
+            .Object();
+    BuildButtons();
+    BuildCodePopup();
+    for (SceneObject* hidden : {&toggle->Object(), FpsView.Get(), TestGroup.Get(), Popup.Get()})
+        hidden->SetActive(false);
+}
+
+void TestMenu::BuildCodePopup() {
+    Popup = AddRect(Object(), "CodePopup").Object();
+    const Dialog dialog = AddDialog(*Popup, "测试口令", {860, 500});
+    SceneObject& well = AddSkin(dialog.panel, "Well", Place::AlongTop(110, 150, 80), "well").Object();
+    InputField = AddWidget<::InputField>(well, "Code", Place::Fill({24, 0, 24, 0}),
+                                         Theme::Plain(46, White, TextAlign::Left), "输入口令");
+    AddButton(dialog.panel, "Check", Place::At(Anchor::Bottom, {360, 116}, {0, 70}), "确定", "button_gold")
+        .OnClick.Add(this, &TestMenu::CheckCode);
+    dialog.AddClose().OnClick.Add(this, [this] { Popup->SetActive(false); });
+}
+
+void TestMenu::BuildButtons() {
+    TestGroup = AddSkin(Object(), "TestGroup", Place::At(Anchor::Top, {1020, 820}, {0, -220}), "plate").Object();
+    TestGroup->Add<GridLayout>(GridOptions{.cellSize = {236, 96}, .spacing = {10, 14}, .padding = Padding::All(20)});
+    AddAction("火力 +", IncreasePlayerBulletLevel);
+    AddAction("火力 -", DecreasePlayerBulletLevel);
+    AddAction("帧率", [this] { FpsView->SetActive(!FpsView->ActiveSelf()); });
+    AddAction("重新启动", [] { Scene::LoadFirst(); });
+    AddAction("上一波", [] { LevelManager::Instance()->PlayerPreviousWave(); });
+    AddAction("重打本波", [] { LevelManager::Instance()->ReplayCurentWave(); });
+    AddAction("下一波", [] { LevelManager::Instance()->KillAllEnemies(); });
+    TxtControlMode = AddAction("", [this] { ButtonChangeModeClick(); });
+    AddAction("解锁全部", [] { Player().SetCurrentLevel(GameConfig::Instance().NumLevelOfGame); });
+    AddAction("回到开头", [] { Player().SetCurrentLevel(0); });
+    CurrentTypePlay = AddAction("", [this] { ChangeType(); });
+    ButtonAnimation& undead = AddAction("无敌", {});
+    undead.OnClick.Add(this, [&undead] { PlayerController::Instance->Undead(*undead.BtnSkin()); });
+
+    const AircraftData& craft = GameData::Instance().CurrentAircraftData;
+    for (int ship = 0; ship < std::ssize(craft.Ships); ++ship)
+        AddAction(fmt::format("战机 {}", ship + 1), [ship] { ChangeShip(ship); });
+    for (int drone = 0; drone < std::ssize(craft.Drones); ++drone)
+        AddAction(fmt::format("僚机 {}", drone + 1), [drone] { GameEvent::ChangeDrone(drone); });
+    AddText(*TestGroup, "Speed", {}, "", Theme::Caption).Object().Add<ViewPlayerSpeed>();
+}
+
+ButtonAnimation& TestMenu::AddAction(std::string text, std::function<void()> action) {
+    ButtonAnimation& button = AddButton(*TestGroup, "Action", Place::Centered({236, 96}), std::move(text));
+    if (action)
+        button.OnClick.Add(this, std::move(action));
+    return button;
+}
+
+void TestMenu::Start() {
+    CurrentTypePlay->SetText(ConfigByFireBase::Instance().SwitchMode());
+    Player().DebugTest = IsDebug();
+    ShowControlMode();
+}
+
+void TestMenu::Update() {
+    if (!Player().DebugTest)
+        return;
+    if (Input::KeyDown("=") || Input::KeyDown("[+]"))
+        IncreasePlayerBulletLevel();
+    else if (Input::KeyDown("-") || Input::KeyDown("[-]"))
+        DecreasePlayerBulletLevel();
+    else if (Input::KeyDown("]"))
+        LevelManager::Instance()->KillAllEnemies();
+    else if (Input::KeyDown("["))
+        LevelManager::Instance()->PlayerPreviousWave();
+    else if (Input::KeyDown("\\"))
+        LevelManager::Instance()->ReplayCurentWave();
+}
+
+bool TestMenu::IsDebug() {
+    return Saved::ReadInt(Mixcode) == 1;
+}
+
+void TestMenu::CheckCode() {
+    if (InputField->Text() != Settings::Current().DebugCode)
+        return;
+    Player().DebugTest = _isDebug = !IsDebug();
+    Saved::WriteInt(Mixcode, _isDebug);
+    InputField->SetText("");
+    toggle->Object().SetActive(_isDebug);
+    TestGroup->SetActive(false);
+}
+
+void TestMenu::ShowHideMenuTest() {
+    if (_isDebug)
+        TestGroup->SetActive(!TestGroup->ActiveSelf());
+}
+
+void TestMenu::IncreasePlayerBulletLevel() {
+    PlayerController::Instance->SetPlayerBulletLevel(PlayerController::Instance->PlayerBulletLevel() + 1);
+}
+
+void TestMenu::DecreasePlayerBulletLevel() {
+    if (const int level = PlayerController::Instance->PlayerBulletLevel() - 1; level >= 1) {
+        PlayerController::Instance->SetPlayerBulletLevel(level);
+        Log::Info("Bullet Level {}", level);
+    }
+}
+
+void TestMenu::ButtonChangeModeClick() {
+    GameConfig::MoveMode = 1 - *GameConfig::MoveMode;
+    ShowControlMode();
+}
+
+void TestMenu::ShowControlMode() {
+    TxtControlMode->SetText(GameConfig::MoveMode == 1 ? "Offset" : "Center");
+}
+
+void TestMenu::ChangeShip(int index) {
+    if (!GameData::Instance().CurrentAircraftData.IsShip(index))
+        return;
+    GamePlayState::Instance().CurPlayerIndex = index;
+    PlayerController::Instance->ChangePlayer(index);
+    Player().SetIndexShip(index);
+    Player().SaveData();
+}
+
+void TestMenu::ChangeType() {
+    GameController::ChangeTypeGame();
+    CurrentTypePlay->SetText(std::string(EnumName(GamePlayState::Instance().TypeGame)));
+}

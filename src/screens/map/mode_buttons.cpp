@@ -1,0 +1,159 @@
+#include "screens/map/mode_buttons.h"
+
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "data/tables/unlock_level_mode_data.h"
+#include "engine/core/format.h"
+#include "engine/widgets/widget_tweens.h"
+#include "ui/messages/badges.h"
+#include "ui/pages/ui_manager.h"
+#include "ui/tutorial/tutorial_controller.h"
+
+struct SideMode {
+    const char* caption;
+    NotifiKey badge;
+    TutorialKey tutorial;
+    UnlockLevelMode UnlockLevelModeData::*entry;
+    bool UnlockModeData::*unlockedFlag, UnlockModeData::*playedFlag;
+    Handle<PageBase> UIManager::*page;
+    /// The others leave that to their pages.
+    std::optional<ModePlay> plays;
+
+    UnlockLevelMode Entry() const { return (*UnlockLevelModeData::Instance()).*entry; }
+    bool& Unlocked() const { return GameData::Instance().PlayerInfo.UnlockModeData().*unlockedFlag; }
+    bool& Played() const { return GameData::Instance().PlayerInfo.UnlockModeData().*playedFlag; }
+};
+
+namespace {
+
+using Levels = UnlockLevelModeData;
+using Flags = UnlockModeData;
+
+// From the top down, which is the reverse of the order in which they open.
+const SideMode SideModes[] = {
+    {"首领挑战", NotifiKey::BossMode, TutorialKey::UnlockBossBattle, &Levels::UnlockLevelBossBattleMode,
+     &Flags::isUnlockBossBattleMode, &Flags::hasPlayBossBattleMode, &UIManager::BossBattlePage},
+    {"万圣节", NotifiKey::HalloweenMode, TutorialKey::UnlockSpooky, &Levels::UnlockLevelHalloweenMode,
+     &Flags::isUnlockHalloweenMode, &Flags::hasPlayHalloweenMode, &UIManager::HalloweenPage},
+    {"每日挑战", NotifiKey::DailyMode, TutorialKey::UnlockTrails, &Levels::UnlockLevelTrialMode,
+     &Flags::isUnlocDailyMode, &Flags::hasPlayDailyMode, &UIManager::DailyChallengePage, ModePlay::Normal},
+    {"无尽模式", NotifiKey::EndlessMode, TutorialKey::UnlockEndless, &Levels::UnlockLevelEndlessMode,
+     &Flags::isUnlockEndlessMode, &Flags::hasPlayEndlessMode, &UIManager::EndlessPage, ModePlay::Endless},
+};
+
+} // namespace
+
+void ModePlayButton::OnAttach() {
+    Widget::OnAttach();
+    Object().Add<Image>(Theme::Skin("plate"));
+    Object().Add<ButtonAnimation>().canUseAni = false;
+    SceneObject& face = AddRect(Object(), "Face", Place::At(Anchor::Left, {hideWidth, hideWidth})).Object();
+    _imgIcon =
+        AddPicture(face, "Icon", Place::At(Anchor::Top, {104, 104}, {0, -10}), Theme::Picture(mode.Entry().Icon));
+    lock = AddPicture(face, "Lock", Place::At(Anchor::TopRight, {52, 52}, {-6, -60}), Theme::Icon("lock"));
+    AddText(face, "Caption", Place::AlongBottom(44, 8), mode.caption, Theme::Headline(32));
+    txtDescription = AddText(Object(), "Info", Place::Fill({hideWidth, 0, 20, 0}),
+                             Format("完成关卡{0}解锁", mode.Entry().LevelUnlock), Theme::Heading);
+    txtDescription->Wrap = false;
+    IngameNotifiController::Instance->AddBadge(face, mode.badge);
+    FoldAtOnce();
+    Refresh();
+}
+
+void ModePlayButton::Refresh() {
+    _imgIcon->Greyscale = !mode.Unlocked();
+    lock->Object().SetActive(!mode.Unlocked());
+    IngameNotifiController::Instance->SetActiveNotifi(mode.badge, mode.Unlocked() && !mode.Played());
+}
+
+bool ModePlayButton::PlayAnimClick() {
+    if (!UIManager::IsLockClick)
+        SetOpen(!isOpen);
+    return isOpen;
+}
+
+void ModePlayButton::SetOpen(bool open) {
+    constexpr float HalfTime = 0.25f;
+    if (std::exchange(isOpen, open) == open)
+        return;
+    UIManager::IsLockClick = true;
+    Tween::KillAll(Object());
+    const auto widen = [this](float width) {
+        return WidgetTween::SizeDelta(RectTrans(), {width, hideWidth}, HalfTime).Ease(Ease::Linear);
+    };
+    Sequence(Object())
+        .Append(widen(showWidth / 2))
+        .AppendCallback(this, [this] { txtDescription->Object().SetActive(isOpen); })
+        .Append(widen(open ? showWidth : hideWidth))
+        .OnComplete(this, [] { UIManager::IsLockClick = false; });
+}
+
+void ModePlayButton::FoldAtOnce() {
+    isOpen = false;
+    RectTrans().SetWidth(hideWidth);
+    txtDescription->Object().SetActive(false);
+}
+
+void ModePlayUI::OnAttach() {
+    Widget::OnAttach();
+    _btnTap = AddTapArea(Object(), "Fold");
+    _btnTap->OnClick.Add(this, &ModePlayUI::TapToHideAll);
+    _btnTap->Object().SetActive(false);
+    for (float y = 610; const SideMode& mode : SideModes) {
+        const Place place =
+            Place::At(Anchor::BottomLeft, Vec2(ModePlayButton::hideWidth), {24, std::exchange(y, y - 184)});
+        auto& button = AddWidget<ModePlayButton>(Object(), std::string(EnumName(mode.badge)), place, mode);
+        button.Object().Get<ButtonAnimation>().OnClick.Add(this, [this, &button] { Clicked(button); });
+        modeButtons.emplace_back(button);
+    }
+}
+
+void ModePlayUI::ShowUpOpenModes() {
+    const PlayerInfo& player = GameData::Instance().PlayerInfo;
+    for (const Handle<ModePlayButton>& button : modeButtons) {
+        const SideMode& mode = button->mode;
+        if (player.CurrentLevel() >= mode.Entry().LevelUnlock && !std::exchange(mode.Unlocked(), true))
+            player.SaveData();
+        button->Refresh();
+        if (mode.Unlocked())
+            TutorialController::Instance().ShowTutorial(mode.tutorial);
+    }
+}
+
+void ModePlayUI::Clicked(ModePlayButton& button) {
+    const SideMode& mode = button.mode;
+    if (UIManager::IsLockClick && mode.plays != ModePlay::Endless)
+        return;
+    const UIManager& ui = *UIManager::Instance;
+    if (const Handle<PageBase>& page = ui.*mode.page; mode.Unlocked() && page) {
+        mode.Played() = true;
+        GameData::Instance().PlayerInfo.SaveData();
+        if (mode.plays)
+            GamePlayState::Instance().ModePlay = *mode.plays;
+        FoldAtOnce();
+        ui.SelectLevelPage->HideToNextToNewPage();
+        page->ShowPage();
+    } else if (!mode.Unlocked()) {
+        _btnTap->Object().SetActive(button.PlayAnimClick());
+        HideAllButton(&button);
+    }
+}
+
+void ModePlayUI::HideAllButton(const ModePlayButton* exceptButton) {
+    for (const Handle<ModePlayButton>& button : modeButtons)
+        if (button.Get() != exceptButton)
+            button->SetOpen(false);
+}
+
+void ModePlayUI::TapToHideAll() {
+    if (UIManager::IsLockClick)
+        return;
+    HideAllButton(nullptr);
+    _btnTap->Object().SetActive(false);
+}
+
+void ModePlayUI::FoldAtOnce() {
+    for (const Handle<ModePlayButton>& button : modeButtons)
+        button->FoldAtOnce();
+    _btnTap->Object().SetActive(false);
+}

@@ -1,0 +1,33 @@
+// The campaign's map. When it has come in, it hands out what the player's progress has unlocked.
+#pragma once
+
+#include "screens/map/level_item.h"
+#include "screens/map/mode_buttons.h"
+#include "screens/map/tilted_map.h"
+#include "ui/pages/ui_manager.h"
+
+class SelectLevelPage : public PageBase {
+public:
+    std::vector<Handle<LevelItemUI>> Levels;
+
+    /// Moves the mark. While clicks are locked, one with a `callBack` does not get that far.
+    void SetSelect(LevelItemUI& levelItem, const std::function<void()>& callBack = {});
+    void SetCurrentNode(LevelItemUI& levelItem);
+    /// Into that level's battle at once, without the start page.
+    void LevelItemClicked(LevelItemUI& levelItem);
+
+    void HideToBackToPrePage() override;
+    void FinishAnim() override;
+
+private:
+    void Build() override;
+    void OnEnable() override;
+    void BuildRoute(int levels);
+
+    static void CheckNewUnlock();
+
+    Handle<TiltedMap> _scroll;
+    Handle<LevelSelectMark> _levelSelectMark;
+    Handle<ModePlayUI> modePlayUI;
+    Handle<LevelItemUI> CurrentLevel;
+};

@@ -1,0 +1,159 @@
+#include "screens/start/start_popups.h"
+
+#include "data/aircraft/aircraft_tables.h"
+#include "data/game_data.h"
+#include "data/game_play_state.h"
+#include "data/tables/item_tables.h"
+#include "engine/core/format.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/layout.h"
+#include "framework/utilities/game_helper.h"
+#include "player/cards/bomb.h"
+#include "screens/start/start_page.h"
+#include "ui/craft_figure.h"
+#include "ui/messages/popup_announce.h"
+
+namespace {
+
+/// With the missile card, the bomb's texts speak of missiles.
+std::string Worded(std::string text, int item) {
+    if (item != BombItem || !GameData::Instance().CheckCardType(CardType::Missiles))
+        return text;
+    for (const auto& [bomb, missile] : {std::pair{"Bomb", "Missile"}, {"bomb", "missile"}, {"炸弹", "导弹"}})
+        for (std::size_t at; (at = text.find(bomb)) != text.npos;)
+            text.replace(at, std::strlen(bomb), missile);
+    return text;
+}
+
+Label& AddPower(SceneObject& panel, float x, const char* caption, Color color) {
+    SceneObject& well = AddSkin(panel, "Power", Place::At(Anchor::Top, {350, 190}, {x, -140}), "well").Object();
+    AddText(well, "Caption", Place::AlongTop(60, 18), caption, Theme::Plain(38, Theme::Mist));
+    return AddText(well, "Value", Place::AlongBottom(100, 14), "", Theme::Headline(76, color));
+}
+
+} // namespace
+
+Dialog StartPagePanel::AddOwnDialog(std::string title, Vec2 size) {
+    const Dialog dialog = AddDialog(Object(), std::move(title), size);
+    dialog.AddClose().OnClick.Add(page.Get(), &PageBase::HideToBackToPrePage);
+    dialog.shade.OnClick.Add(page.Get(), &PageBase::HideToBackToPrePage);
+    return dialog;
+}
+
+void PopupBuyItem::OnAttach() {
+    Widget::OnAttach();
+    const Dialog dialog = AddOwnDialog("", {940, 1060});
+    MainName = dialog.title;
+    AddPicture(dialog.panel, "Rays", Place::At(Anchor::Top, {340, 340}, {0, -70}), Theme::Skin("rays"));
+    Main = AddPicture(dialog.panel, "Picture", Place::At(Anchor::Top, {180, 180}, {0, -150}));
+    Description = AddText(dialog.panel, "Description", Place::AlongTop(70, 380, 60));
+    BuyItems = AddWidget<VerticalLayout>(dialog.panel, "Offers", Place::Fill({64, 470, 64, 60}),
+                                         LineOptions{.spacing = 18, .stretch = true})
+                   .Object();
+}
+
+void PopupBuyItem::LoadDataBuy(int index) {
+    const StartItemInfo item = StartItemData::Instance()->Items.at(index);
+    MainName->SetText(Worded(item.Name, index));
+    Main->Sprite = StartItemIcon(index);
+    Description->SetText(item.Description);
+    GameHelper::DeleteImmediateAllChilds(*BuyItems);
+    for (const ItemPackInfo& offer : item.Cost)
+        AddOffer(offer, index);
+}
+
+void PopupBuyItem::AddOffer(const ItemPackInfo& info, int index) {
+    SceneObject& row =
+        AddSkin(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}), "plate").Object();
+    SceneObject& icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}), Main->Sprite).Object();
+    AddText(icon, "Number", Place::At(Anchor::BottomRight, {100, 50}, {34, -10}), Format("x{0}", info.NumberItem),
+            Theme::Headline(42));
+    AddText(row, "Description", Place::Fill({200, 20, 300, 70}), Worded(info.Description, index),
+            Theme::Headline(48, White, TextAlign::Left));
+    AddText(row, "SubDescription", Place::Fill({200, 86, 300, 20}), Worded(info.SubDescription, index),
+            Theme::Plain(34, Theme::Green, TextAlign::Left));
+    AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), std::to_string(info.Cost), "button_green",
+              Theme::Icon("coin"))
+        .OnClick.Add(this, [this, info, index] { Buy(info, index); });
+}
+
+void PopupBuyItem::Buy(const ItemPackInfo& info, int index) {
+    PlayerInfo& player = GameData::Instance().PlayerInfo;
+    PopupAnnounce& announce = *UIManager::Instance->Announce;
+    if (!player.UseGold(info.Cost, ChangeCurrencyArea::StartPage, false))
+        return announce.StartAnnounce("金币不足", TypeReward::Coin, false);
+    player.AddItem(index, info.NumberItem);
+    announce.StartAnnounce({.Main = "购买完成", .Sprite = Main->Sprite}, true);
+    page->ShowItemPage();
+}
+
+void PopupDroidOrShip::OnAttach() {
+    Widget::OnAttach();
+    const Dialog dialog = AddOwnDialog("", {980, 1260});
+    _mainText = dialog.title;
+    const GridOptions grid{.cellSize = {270, 340}, .spacing = {22, 22}, .alignment = Anchor::Center};
+    _content = AddWidget<GridLayout>(dialog.panel, "Craft", Place::Fill({50, 120, 50, 50}), grid).Object();
+}
+
+void PopupDroidOrShip::FillDataShip(bool isLoadShip) {
+    _isLoadShip = isLoadShip;
+    _mainText->SetText(isLoadShip ? "SELECT SHIP" : "SELECT DRONE");
+    GameHelper::DeleteImmediateAllChilds(*_content);
+    const auto ships = ShipsUpgradeData::Instance();
+    const auto drones = DronesUpgradeData::Instance();
+    if (isLoadShip)
+        for (const ShipUpgradeData& row : ships->Ships)
+            AddTile(row.Id, row.LevelCount(), row.Star);
+    else
+        for (const DroneUpgradeData& row : drones->Drones)
+            AddTile(row.Id, row.LevelCount(), row.NumberStar);
+}
+
+void PopupDroidOrShip::AddTile(int index, int levels, int stars) {
+    const int level = GameData::Instance().CurrentAircraftData.List(_isLoadShip).at(index).Level;
+    ButtonAnimation& button = AddTapArea(*_content, Format("Craft{0}", index));
+    button.OnClick.Add(this, [this, index] { SetShipDrone(index); });
+    SceneObject& tile = button.Object();
+    tile.Add<Image>(DataConfig::Instance().BoundCards.at(stars - 1));
+    auto& figure = AddWorldSpace(tile, "Figure", {0, 48}, _isLoadShip ? 0.95f : 1.6f).Add<Skeleton>();
+    ShowCraft(figure, _isLoadShip, index);
+    AddText(tile, "Name", Place::AlongBottom(54, 62), CraftName(_isLoadShip, index), Theme::Headline(42));
+    AddText(tile, "Level", Place::AlongBottom(46, 20), level < 0 ? "未拥有" : Format("{0}/{1}", level, levels),
+            Theme::Hint);
+    if (level < 0) {
+        figure.Tint = {0.45f, 0.5f, 0.6f};
+        AddPicture(tile, "Lock", Place::At(Anchor::TopRight, {68, 68}, {-16, -16}), Theme::Icon("lock"));
+    }
+    const GamePlayState& state = GamePlayState::Instance();
+    if (index == (_isLoadShip ? state.CurPlayerIndex : state.CurDroneIndex))
+        AddSkin(tile, "Chosen", Place::Fill(Padding::All(-14)), "focus_frame");
+}
+
+void PopupDroidOrShip::SetShipDrone(int index) {
+    GameData& data = GameData::Instance();
+    if (data.CurrentAircraftData.List(_isLoadShip).at(index).Level < 0)
+        return Log::Info("Popup buy {}", _isLoadShip ? "ship" : "drone");
+    _isLoadShip ? data.PlayerInfo.SetIndexShip(index) : data.PlayerInfo.SetIndexDrone(index);
+    page->ShowItemPage();
+}
+
+void CombatPowerAnnoune::OnAttach() {
+    Widget::OnAttach();
+    SceneObject& panel = AddOwnDialog("战斗力不足", {900, 720}).panel;
+    PlayerPower = AddPower(panel, -190, "我方战斗力", White);
+    EnemyPower = AddPower(panel, 190, "敌人战斗力", Theme::Red);
+    AddText(panel, "Advice", Place::AlongTop(120, 360, 70), "敌人会更耐打，攻势也更猛烈。\n仍然要出击吗？");
+
+    SceneObject& choices =
+        AddWidget<HorizontalLayout>(panel, "Choices", Place::AlongBottom(124, 70), LineOptions{.spacing = 30}).Object();
+    AddButton(choices, "Yes", Place::Centered({350, 124}), "仍要出击", "button_red")
+        .OnClick.Add(page.Get(), &StartPage::StartGameAnyway);
+    if (UIManager::Instance->EquipmentPage)
+        AddButton(choices, "Upgrade", Place::Centered({350, 124}), "去升级", "button_gold")
+            .OnClick.Add(page.Get(), &StartPage::OpenUpgradePage);
+}
+
+void CombatPowerAnnoune::SetData() {
+    EnemyPower->SetText(std::to_string(LevelPower()));
+    PlayerPower->SetText(FormatValue(GameData::Instance().GetPlayerCp()));
+}

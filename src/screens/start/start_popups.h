@@ -1,0 +1,65 @@
+// The start page's other panels.
+#pragma once
+
+#include "ui/parts.h"
+
+class StartPage;
+struct ItemPackInfo;
+
+class StartPagePanel : public Widget {
+public:
+    explicit StartPagePanel(StartPage& page) : page(page) {}
+
+protected:
+    /// One whose close button and shade go back to the main panel.
+    Dialog AddOwnDialog(std::string title, Vec2 size);
+
+    Handle<StartPage> page;
+};
+
+/// The offers of one start item.
+class PopupBuyItem : public StartPagePanel {
+public:
+    using StartPagePanel::StartPagePanel;
+
+    void LoadDataBuy(int index);
+
+private:
+    void OnAttach() override;
+    void AddOffer(const ItemPackInfo& info, int index);
+    void Buy(const ItemPackInfo& info, int index);
+
+    Handle<Label> MainName, Description;
+    Handle<Image> Main;
+    Handle<SceneObject> BuyItems;
+};
+
+/// Picks the ship or the drone.
+class PopupDroidOrShip : public StartPagePanel {
+public:
+    using StartPagePanel::StartPagePanel;
+
+    void FillDataShip(bool isLoadShip);
+    void SetShipDrone(int index);
+
+private:
+    void OnAttach() override;
+    void AddTile(int index, int levels, int stars);
+
+    Handle<Label> _mainText;
+    Handle<SceneObject> _content;
+    bool _isLoadShip = true;
+};
+
+/// Warns a player who is weaker than the level.
+class CombatPowerAnnoune : public StartPagePanel {
+public:
+    using StartPagePanel::StartPagePanel;
+
+    void SetData();
+
+private:
+    void OnAttach() override;
+
+    Handle<Label> EnemyPower, PlayerPower;
+};
