@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
     if (!std::filesystem::is_directory(Assets::Folder()))
         throw std::runtime_error("The game's assets are missing from " + Assets::Folder());
     Display display(window);
+    display.SetIcon("interface/logo/icon");
     Runtime runtime(run);
     Log::OpenFile(DataFolder::PathOf("ardentia.log"));
     Audio::OpenDevice();

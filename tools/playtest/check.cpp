@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "playtest/driver.h"
+#include "ui/tutorial/tutorial_infor.h"
 
 #include <filesystem>
 
@@ -31,6 +32,7 @@ public:
             Each<LevelData>(folder, CheckLevel);
         CheckEndlessGroups();
         Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
+        Assets::Get<TutorialRegister>("Tutorials");
         CheckGlyphs("assets/data");
         CheckGlyphs("src");
         return result;

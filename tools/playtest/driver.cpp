@@ -64,6 +64,8 @@ void Driver::Start(Exit exit, TimeSpan away) {
 }
 
 void Driver::Fly(int level) {
+    const auto loaded = [] { return !LoadingController::Instance().IsLoading(); };
+    RunUntil(loaded, 5);
     const PlayerInfo& player = GameData::Instance().PlayerInfo;
     GamePlayState& state = GamePlayState::Instance();
     state.ModePlay = ModePlay::Normal;
@@ -72,7 +74,7 @@ void Driver::Fly(int level) {
     state.DroneIndex = state.CurDroneIndex = player.IndexDrone();
     state.ItemUse = -1;
     LoadingController::Instance().LoadGamingScene();
-    RunUntil([] { return !LoadingController::Instance().IsLoading(); }, 5);
+    RunUntil(loaded, 5);
 }
 
 void Driver::Background(TimeSpan away) {

@@ -1,6 +1,7 @@
 // The real game without a window, for testing, looking and measuring. docs/playtest.md describes its modes.
 #include "playtest/check.h"
 #include "playtest/gallery.h"
+#include "playtest/monkey.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -44,6 +45,13 @@ int Gallery(const ScriptOptions& options, const std::string& filter) {
     return !made;
 }
 
+int Monkey(std::uint64_t seed, float minutes) {
+    MonkeyFigures figures;
+    const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes); });
+    fmt::print("seed={} actions={} screens={} failed={}\n", seed, figures.actions, figures.screens, int(!clean));
+    return !clean;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -64,9 +72,16 @@ int main(int argc, char** argv) {
         mode->add_option("--width", options.width, "Of the screen, in pixels")->check(CLI::Range(120, 4096));
         mode->add_option("--height", options.height)->check(CLI::Range(160, 4096));
     }
+    std::uint64_t seed = 1;
+    float minutes = 30;
+    auto* monkey = app.add_subcommand("monkey", "Tap, drag, pause and restart at random");
+    monkey->add_option("--seed", seed);
+    monkey->add_option("--minutes", minutes, "Of game time");
     CLI11_PARSE(app, argc, argv);
 
     if (*run)
         return Run(scripts, options);
+    if (*monkey)
+        return Monkey(seed, minutes);
     return *check ? Check() : Gallery(options, filter);
 }

@@ -2,17 +2,21 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
+#include "battle/game_config.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
+#include "data/saved_record.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
+#include "platform/sound/sound_controller.h"
 #include "player/aircraft/player_controller.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
+#include "screens/battle/popup_endgame.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/page_stack.h"
 #include "ui/pages/ui_manager.h"
@@ -149,6 +153,11 @@ const std::map<std::string, Value>& Values() {
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+
+        {"doublings", Settable(PopupEndgame::AdProgress, [](int count) { Saved::WriteInt("ad_gem_progress", count); })},
+        {"music", ReadOnly([] { return SoundController::Instance->OnMusic; })},
+        {"sound", ReadOnly([] { return SoundController::Instance->OnSound; })},
+        {"sensitivity", ReadOnly(GameConfig::Sensitive)},
 
         // The battle
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},

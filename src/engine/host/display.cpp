@@ -1,5 +1,6 @@
 #include "engine/host/display.h"
 
+#include "engine/assets/assets.h"
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/text.h"
@@ -117,6 +118,14 @@ Display::Display(const DisplayOptions& options) : video(std::make_unique<Video>(
 }
 
 Display::~Display() = default;
+
+void Display::SetIcon(const std::string& spritePath) {
+    Bitmap icon = Bitmap::LoadPng(Assets::Folder() + "/art/full/" + spritePath + ".png");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(video->window.get(), surface);
+    SDL_FreeSurface(surface);
+}
 
 void Display::Render() {
     CollectScene();

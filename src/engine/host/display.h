@@ -20,6 +20,9 @@ public:
     Display(const Display&) = delete;
     ~Display();
 
+    /// Of the window. The sprite must be an opaque picture with a texture of its own.
+    void SetIcon(const std::string& spritePath);
+
     /// Draws the scene and shows it.
     void Render();
     /// The same for quads of one's own.

@@ -72,7 +72,6 @@ void BottomOverlayViewer::ShowChosen(int chosen) {
 
 void BottomOverlayViewer::OnClickButton(int nextIndexActive) {
     ShowChosen(nextIndexActive);
-    // Set first, because showing the home page sends the other pages back, and they come here again.
     const int last = std::exchange(_currentIndexPage, nextIndexActive);
     if (last >= 0 && last != nextIndexActive)
         OnChangePage(*_btaList[last].page, *_btaList[nextIndexActive].page, nextIndexActive > last ? 1 : -1);
@@ -91,8 +90,9 @@ void BottomOverlayViewer::OnChangePage(PageBase& current, PageBase& next, float 
     WidgetTween::AnchorPosX(current.RectTrans(), -distance, _durationTransition).Ease(_kindOfEaseTransition);
 
     callHidePage.Complete();
+    showing = true;
     next.ShowPage();
-    callHidePage.Kill();
+    showing = false;
     callHidePage = Tween::DelayedCall(this, _durationTransition, [&current] {
                        current.HideToNextToNewPage();
                        // So that it is in its place when something other than a tab shows it.
@@ -102,6 +102,9 @@ void BottomOverlayViewer::OnChangePage(PageBase& current, PageBase& next, float 
 }
 
 void BottomOverlayViewer::BackToHome(PageBase& currentPage) {
+    // The home page sends every other page back as it is shown.
+    if (showing)
+        return;
     const auto tab = std::ranges::find(_btaList, Handle(&currentPage), &ButtonInformation::page);
     _currentIndexPage = tab == _btaList.end() ? -1 : int(tab - _btaList.begin());
     OnClickButton(HomeTab);

@@ -33,4 +33,5 @@ private:
     /// That the tabs were sized for.
     float barWidth = 0;
     Tween callHidePage;
+    bool showing = false;
 };

@@ -1,0 +1,132 @@
+#include "framework/utilities/networks.h"
+#include "platform/publisher/tolvik_sdk.h"
+#include "screens/bars/bottom_bar.h"
+#include "screens/bars/top_bar.h"
+#include "screens/battle/gauges.h"
+#include "screens/home/home_page.h"
+#include "screens/settings/rating.h"
+#include "support/loopback_server.h"
+#include "support/menus_test.h"
+#include "ui/currency/effect_currency.h"
+#include "ui/tutorial/tutorial_controller.h"
+
+#include <thread>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct TabPage : PlainPage {
+    TabPage() { AllowShowBottomBar = true; }
+};
+
+void AddBars(UIManager& ui) {
+    AddWidget<EffectCurrency>(ui.Object(), "EffectCurrency", {});
+    AddWidget<TopBarController>(*ui.Bars, "TopBar", Place::AlongTop(TopBarHeight));
+    ui.BottomControler = AddWidget<BottomOverlayViewer>(*ui.Bars, "BottomBar", Place::AlongBottom(BottomBarHeight));
+}
+
+TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
+    TutorialController::Instance().MarkDone(TutorialKey::AutoIngame, false);
+    OpenMenus([](UIManager& ui) {
+        ui.MissionPage = AddPage<TabPage>(*ui.Pages, "Missions");
+        ui.StoragePage = AddPage<TabPage>(*ui.Pages, "Storage");
+        ui.HomePage->Object().DestroyImmediate();
+        ui.HomePage = AddPage<HomePage>(*ui.Pages);
+        AddBars(ui);
+    });
+    constexpr int Missions = 0, Home = 2, Storage = 4, Back = -1;
+    const std::pair<std::vector<int>, std::string> cases[] = {
+        {{Storage}, "Storage"},
+        {{Missions, Storage, Missions}, "Missions"},
+        {{Home}, "HomePage"},
+        {{Storage, Home}, "HomePage"},
+        {{Missions}, "Missions"},
+        {{Back}, "HomePage"},
+        {{Missions, Home, Storage}, "Storage"},
+    };
+    for (const auto& [choices, expected] : cases) {
+        for (const int tab : choices) {
+            if (tab == Back)
+                UIManagerStatic::PeekCustome()->HideToBackToPrePage();
+            else
+                Scene::Find<BottomOverlayViewer>()->OnClickButton(tab);
+            Run(0.1f);
+        }
+        Run(1);
+        EXPECT_EQ(Stack().at(0), expected);
+        for (const PageBase* page : Ui().ListPageBase()) {
+            EXPECT_EQ(page->IsShown(), page->Object().Name == expected) << page->Object().Name << " on " << expected;
+            EXPECT_EQ(page->RectTrans().AnchoredPosition().x, 0);
+        }
+        EXPECT_FALSE(UIManager::IsLockClick);
+    }
+}
+
+TEST_F(MenusTest, TheBossesLifeIsShownBarByBar) {
+    OpenMenus();
+    auto& bar = AddWidget<BossHpBar>(*Ui().Pages, "Boss", {});
+    bar.InitHpBar(1000, 4);
+    EXPECT_TRUE(Shows("x4"));
+    bar.UpdateHp(600);
+    EXPECT_TRUE(Shows("x3"));
+    EXPECT_NEAR(Scene::FindObject("Fill")->Get<Image>().FillAmount, 0.4f, 1e-4f);
+    bar.UpdateHp(0);
+    EXPECT_FALSE(bar.Object().ActiveSelf());
+}
+
+struct RatingTest : MenusTest {
+    void Configure(const std::string& info) {
+        const LoopbackServer server;
+        Settings::Current().Publisher.ConfigHost = server.Host;
+        Networks::SetReachable(true);
+        OpenMenus([](UIManager& ui) {
+            ui.RatingPopup = AddPage<RatingPopup>(*ui.Popups);
+            AddBars(ui);
+        });
+        server.Answer(R"({"errno": 100, "info": {"ready": "1", )" + info + "}}");
+        for (int i = 0; i < 20'000 && TolvikSDK::instance->getJsonInfo("ready") == "0"; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Step();
+        }
+    }
+
+    /// Clears levels, and gives a letter for each: whether the player was asked.
+    std::string Asked(int levels) {
+        std::string asked;
+        for (; levels > 0; --levels) {
+            Ui().RatingPopup->HidePage();
+            RatingController::Instance().ShowRatingPopup();
+            Run(0.5f);
+            asked += Ui().RatingPopup->IsShown() ? 'Y' : '-';
+        }
+        return asked;
+    }
+};
+
+TEST_F(RatingTest, AsksAtItsIntervalWithinTheDaysAllowance) {
+    const std::string config = R"("rrr": "1", "rate_level_interval": "2", "everyday_rate_count": "2")";
+    Configure(config);
+    EXPECT_EQ(Asked(6), "-Y-Y--");
+    QuitAndLaunch(60);
+    Configure(config);
+    EXPECT_EQ(Asked(2), "--");
+    QuitAndLaunch(86'400);
+    Configure(R"("rrr": "1", "rate_level_interval": "3x", "everyday_rate_count": "1")");
+    EXPECT_EQ(Asked(2), "Y-") << "an interval that is no integer counts as 0";
+}
+
+TEST_F(RatingTest, PaysOnceHoweverOftenTheAnswerComesAndNeverAsksAgain) {
+    Configure(R"("rrr": "2", "everyday_rate_count": "5")");
+    ASSERT_EQ(Asked(1), "Y");
+    for (int answer = 0; answer < 2; ++answer) {
+        UIManager::Find<RatingPopup>()->OnConfirmClick();
+        Run(2);
+    }
+    EXPECT_EQ(Player().Gem(), 50);
+    EXPECT_TRUE(Shows("50"));
+    EXPECT_THAT(Stack(), ElementsAre("HomePage"));
+    EXPECT_EQ(Asked(2), "--");
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "data/data_signals.h"
+#include "data/economy/shop_coin_data.h"
+#include "data/saved_record.h"
+#include "engine/core/time.h"
+#include "engine/widgets/scroll_view.h"
+#include "support/menus_test.h"
+#include "ui/currency/effect_currency.h"
+#include "ui/messages/badges.h"
+#include "ui/messages/get_reward_by_ads.h"
+#include "ui/messages/popup_announce.h"
+#include "ui/tutorial/tutorial_controller.h"
+#include "ui/widgets/behaviours.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct StillPage : PageBase {
+    void Build() override {}
+};
+
+void AddMapAndStart(UIManager& ui) {
+    ui.SelectLevelPage = AddPage<PlainPage>(*ui.Pages, "SelectLevelPage");
+    ui.StartPage = AddPage<StillPage>(*ui.Pages, "StartPage");
+}
+
+TEST_F(MenusTest, TheStackOutlivesItsSceneAndAPageWithoutAnimationLocksNothing) {
+    OpenMenus(AddMapAndStart);
+    Ui().SelectLevelPage->ShowPage();
+    Ui().SelectLevelPage->HideToBackToPrePage();
+    EXPECT_TRUE(Ui().SelectLevelPage->IsShown()) << "back is dropped while a page comes in";
+    Ui().StartPage->ShowPage();
+
+    LoadingController::Instance().LoadUIScene();
+    Run(2);
+    EXPECT_THAT(Stack(), ElementsAre("StartPage", "SelectLevelPage", "HomePage"));
+    EXPECT_FALSE(UIManager::IsLockClick);
+    Ui().StartPage->HideToBackToPrePage();
+    EXPECT_TRUE(Ui().SelectLevelPage->IsShown());
+}
+
+TEST_F(MenusTest, PagesAreRemovedFromTheTopOrFromAnywhere) {
+    using enum RemovePageNameFromStack;
+    OpenMenus(AddMapAndStart);
+    for (const auto& page : {Ui().SelectLevelPage, Ui().StartPage, Ui().SelectLevelPage})
+        page->ShowPage();
+    EXPECT_FALSE(UIManagerStatic::RemovePageFromStack(StartPage));
+    UIManagerStatic::RemovePage(StartPage);
+    EXPECT_THAT(Stack(), ElementsAre("SelectLevelPage", "SelectLevelPage", "HomePage"));
+    UIManagerStatic::ClearFromTopToHome();
+    EXPECT_EQ(UIManagerStatic::PopCustome(), Ui().HomePage.Get());
+
+    EXPECT_EQ(UIManagerStatic::PopCustome(), nullptr);
+    EXPECT_FALSE(UIManagerStatic::RemovePageFromStack(StartPage));
+}
+
+TEST_F(MenusTest, TheOverlayLoadsOnceAndLeavesWhileTimeIsHeld) {
+    int built = 0;
+    OpenMenus([&](UIManager&) { ++built; });
+    LoadingController::Instance().LoadUIScene();
+    LoadingController::Instance().LoadUIScene();
+    Run(0.7f);
+    Time::SetScale(0);
+    Run(1);
+    EXPECT_EQ(built, 2);
+    EXPECT_FALSE(LoadingController::Instance().IsLoading());
+}
+
+TEST_F(MenusTest, TheLoadingPageActsWhileItCoversTheScreen) {
+    OpenMenus();
+    auto& page = AddPage<LoadingPage>(*Ui().Popups);
+    int calls = 0;
+    for (int request = 0; request < 2; ++request)
+        page.Loading({&page, [&] { calls += page.IsShown(); }});
+    Run(1.5f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(page.IsShown() || UIManager::IsLockClick);
+}
+
+TEST_F(MenusTest, MessagesWaitTheirTurnAndKeepTheirForm) {
+    OpenMenus();
+    PopupAnnounce& popup = *Ui().Announce;
+    popup.StartAnnounce({.Description = "一"}, true);
+    popup.StartAnnounce("钻石不足", TypeReward::Gem, true);
+    popup.StartAnnounce({.Main = "三"}, true);
+    popup.StartAnnounce({.Description = "插队", .Number = 5}, false);
+    for (const char* expected : {"x5", "资金不足", "三"}) {
+        Run(0.5f);
+        EXPECT_TRUE(Shows(expected)) << expected;
+        EXPECT_FALSE(Shows("一"));
+        popup.HideToBackToPrePage();
+    }
+    EXPECT_THAT(Stack(), ElementsAre("HomePage"));
+}
+
+TEST_F(MenusTest, ItemsGainedOutsideTheMenusAreMarkedOnReturn) {
+    DataSignals::NotifyStorage(AllRewardType::IngameItem, 2);
+    Handle<SceneObject> badge;
+    OpenMenus([&](UIManager& ui) {
+        IngameNotifiController::Instance->AddBadge(*ui.Bars, NotifiKey::Storage);
+        badge = ui.Bars->FindChild("NotifiStorage");
+    });
+    EXPECT_TRUE(badge->ActiveSelf());
+    IngameNotifiController::Instance->DeactiveNotifiStorage(false);
+    EXPECT_FALSE(badge->ActiveSelf());
+    EXPECT_TRUE(IngameNotifiController::Instance->CheckShowNotifi(AllRewardType::IngameItem, 2));
+}
+
+TEST_F(MenusTest, MoreCoinsFlyAsMoreIconsByTheShopsRows) {
+    const std::vector<ShopCoinInfor> rows = ShopCoinData::Instance()->Coins;
+    ASSERT_EQ(rows.size(), 5);
+    for (const auto& [coins, icons] : {std::pair{rows[0].Value, 3}, {rows[0].Value + 1, 10}, {rows[4].Value * 9, 30}})
+        EXPECT_EQ(EffectCurrency::IconCount(coins, TypeReward::Coin), icons) << coins;
+}
+
+TEST_F(MenusTest, AVideosRewardIsGrantedOrLeftForItsHost) {
+    OpenMenus();
+    for (const bool claim : {false, true}) {
+        ButtonAnimation& watch = AddTapArea(*Ui().Pages, "Watch");
+        const std::vector<GetRewardByAds::RewardInfor> gems{
+            {.Type = AllRewardType::Gem, .MinNumber = 7, .MaxNumber = 7}};
+        auto& widget = watch.Object().Add<GetRewardByAds>(watch, gems, claim);
+        watch.Press();
+        Run(5);
+        EXPECT_EQ(widget.Result.has_value(), !claim);
+        EXPECT_EQ(Player().Gem(), claim ? 7 : 0);
+    }
+}
+
+TEST_F(MenusTest, AListScrollsOnlyWhenItOverflows) {
+    OpenMenus();
+    for (const float height : {210.0f, 209.0f}) {
+        auto& list = AddWidget<ScrollView>(*Ui().Pages, "List", Place::Centered({300, height}));
+        SceneObject& rows = list.SetLayout<VerticalLayout>({.spacing = 10}).Object();
+        AddRect(rows, "One", Place::Centered({300, 100}));
+        AddRect(rows, "Two", Place::Centered({300, 100}));
+        list.Object().Add<TurnStateScroll>();
+        Run(0.2f);
+        EXPECT_EQ(list.Enabled(), height < 210);
+    }
+}
+
+struct TutorialTest : MenusTest {
+    static TutorialController& Tutorial() { return TutorialController::Instance(); }
+
+    void Tap(std::string_view part) {
+        Run(1.5f);
+        Scene::FindObject(part)->Get<ButtonAnimation>().Press();
+    }
+};
+
+TEST_F(TutorialTest, AskingAgainOrForAnotherNeverLeavesTheGameHeld) {
+    OpenMenus();
+    EXPECT_TRUE(Tutorial().ShowTutorial(TutorialKey::UpPower));
+    EXPECT_FALSE(Tutorial().ShowTutorial(TutorialKey::UpPower));
+    AddTapArea(*Ui().Pages, "Bomb");
+    EXPECT_TRUE(Tutorial().ShowTutorial(TutorialKey::ShowBomb));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Screen");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Tutorial().CheckHasKey(TutorialKey::ShowBomb));
+    EXPECT_FALSE(Tutorial().CheckHasKey(TutorialKey::UpPower));
+}
+
+TEST_F(TutorialTest, AStepWaitsForItsTurnAndItsControlAndPassesOnOneClick) {
+    OpenMenus();
+    Tutorial().MarkDone(TutorialKey::EndTutorialLvl, false);
+    EXPECT_FALSE(Tutorial().ShowTutorial(TutorialKey::ToHangar));
+    AddTapArea(*Ui().Pages, "ToTreasurePage");
+    EXPECT_FALSE(Tutorial().ShowTutorial(TutorialKey::ToLootBox));
+
+    int clicks = 0, ends = 0;
+    ButtonAnimation& control = AddTapArea(*Ui().Pages, "ToShip");
+    control.OnClick.Add(&control, [&] { ++clicks; });
+    EXPECT_TRUE(Tutorial().ShowTutorial(TutorialKey::ToHangar, [&] { ++ends; }));
+    Tap("Screen");
+    EXPECT_TRUE(Tutorial().IsShowingTutorial());
+    Tap("Spotlight");
+    control.Press();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(TutorialTest, TheOldTutorialCountsForTheFirstNineSteps) {
+    Saved::WriteInt("TutorialKey", 1);
+    Tutorial();
+    KillAndLaunch();
+    EXPECT_TRUE(Tutorial().CheckHasKey(TutorialKey::OpenBox));
+    EXPECT_FALSE(Tutorial().CheckHasKey(TutorialKey::UnlockEndless));
+    EXPECT_EQ(Saved::ReadInt("TutorialKey"), 0);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+// Random input on a fresh save: taps, drags, back keys, pauses, restarts and jumps of the date.
+#pragma once
+
+#include <cstdint>
+
+struct MonkeyFigures {
+    int actions = 0;
+    /// Different screens that it has seen.
+    int screens = 0;
+};
+
+/// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave.
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes);
