@@ -2,6 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
+#include "battle/game_config.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "engine/audio/audio.h"
@@ -131,6 +132,11 @@ const std::map<std::string, Value>& Values() {
 
         {"pages", ReadOnly([] { return fmt::format("{}", fmt::join(*UIManagerStatic::PagesName, " ")); })},
         {"quit", ReadOnly(Runtime::QuitRequested)},
+        {"click-lock", ReadOnly([] { return *UIManager::IsLockClick; })},
+        {"chosen-level", ReadOnly([] { return GamePlayState::Instance().CurrentLevelSelect + 1; })},
+        // The map's length. Set it after `start`, while the splash shows.
+        {"levels", Settable([] { return GameConfig::Instance().NumLevelOfGame; },
+                            [](int count) { GameConfig::Instance().NumLevelOfGame = count; })},
 
         // The save
         {"tutorial-done",
