@@ -46,6 +46,7 @@ Driver::~Driver() {
 
 void Driver::Start(Exit exit, TimeSpan away) {
     Options.date = Calendar::Now() + away;
+    const Vec2 window = Screen::WindowSize();
     if (exit == Exit::Killed) {
         // What is on the disk now is all that a kill would leave.
         const std::string remains = folder + "/remains";
@@ -57,6 +58,7 @@ void Driver::Start(Exit exit, TimeSpan away) {
         runtime->SetPaused(true);
     }
     runtime.emplace(Options);
+    Screen::Resize(int(window.x), int(window.y));
     RegisterContent();
     Networks::SetReachable(true);
     StartGame();

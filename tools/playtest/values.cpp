@@ -135,6 +135,11 @@ const std::map<std::string, Value>& Values() {
 
         {"pages", ReadOnly([] { return fmt::format("{}", fmt::join(*UIManagerStatic::PagesName, " ")); })},
         {"quit", ReadOnly(Runtime::QuitRequested)},
+        {"click-lock", ReadOnly([] { return *UIManager::IsLockClick; })},
+        {"chosen-level", ReadOnly([] { return GamePlayState::Instance().CurrentLevelSelect + 1; })},
+        // The map's length. Set it after `start`, while the splash shows.
+        {"levels", Settable([] { return GameConfig::Instance().NumLevelOfGame; },
+                            [](int count) { GameConfig::Instance().NumLevelOfGame = count; })},
 
         // The save
         {"tutorial-done",

@@ -16,6 +16,8 @@ public:
     std::vector<Handle<Image>> Dots;
 
     bool IsBoss() const;
+    /// What sinks under a press.
+    SceneObject& Face() const { return *Round->Object().Parent(); }
     /// Paints it as locked, open or cleared.
     void Refresh();
     /// A boss's node shows its badge in place of its number while it is the current one.

@@ -89,6 +89,7 @@ void ModePlayButton::SetOpen(bool open) {
 }
 
 void ModePlayButton::FoldAtOnce() {
+    Tween::KillAll(Object());
     isOpen = false;
     RectTrans().SetWidth(hideWidth);
     txtDescription->Object().SetActive(false);

@@ -33,11 +33,11 @@ public:
     /// Opens the modes whose level has been reached, and shows their badges and tutorials.
     void ShowUpOpenModes();
     void TapToHideAll();
-    /// Without the animation, which would lock the clicks.
-    void FoldAtOnce();
 
 private:
     void OnAttach() override;
+    /// Without the animation, which would lock the clicks.
+    void FoldAtOnce();
     void Clicked(ModePlayButton& button);
     void HideAllButton(const ModePlayButton* exceptButton);
 

@@ -77,7 +77,7 @@ void SelectLevelPage::SetCurrentNode(LevelItemUI& levelItem) {
 }
 
 void SelectLevelPage::SetSelect(LevelItemUI& levelItem, const std::function<void()>& callBack) {
-    _levelSelectMark->Object().SetParent(&levelItem.Object(), SceneObject::Keep::LocalPlacement);
+    _levelSelectMark->Object().SetParent(&levelItem.Face(), SceneObject::Keep::LocalPlacement);
     _levelSelectMark->Object().SetSiblingIndex(0);
     SetCurrentNode(levelItem);
     if (callBack) {
@@ -95,7 +95,7 @@ void SelectLevelPage::LevelItemClicked(LevelItemUI& levelItem) {
     GamePlayState& state = GamePlayState::Instance();
     state.ModePlay = ModePlay::Normal;
     state.CurrentLevelSelect = levelItem.Level;
-    state.ItemUse = state.ShipIndex = state.DroneIndex = GamePlayState::CurrentCraft;
+    state.ShipIndex = state.DroneIndex = GamePlayState::CurrentCraft;
     SetSelect(levelItem, [this] {
         HideToNextToNewPage();
         LoadingController::Instance().LoadGamingScene();
@@ -105,7 +105,8 @@ void SelectLevelPage::LevelItemClicked(LevelItemUI& levelItem) {
 void SelectLevelPage::HideToBackToPrePage() {
     if (UIManager::IsLockClick)
         return;
-    modePlayUI->FoldAtOnce();
+    // Folding locks the clicks, so with a button unfolded this only folds it.
+    modePlayUI->TapToHideAll();
     PageBase::HideToBackToPrePage();
 }
 

@@ -55,6 +55,8 @@ void StartPage::OpenUpgradePage() {
     ShowItemPage();
     if (UIManager::IsLockClick)
         return;
+    ClickSound();
+    UIManager::Instance->CloseAllPage();
     UIManager::Find<HangarTabs>()->ButtonChangeTab(EquipmentType::Ship);
     UIManager::Instance->EquipmentPage->ShowPage();
 }

@@ -100,7 +100,8 @@ void SelectItemStartGameUI::OnAttach() {
     drone = AddCraftTile(panel, false);
 
     AddText(panel, "Caption", Place::AlongTop(56, 756, 70), "出击道具", Theme::Plain(38, Theme::Mist, TextAlign::Left));
-    for (int index = 0; index < StartItemCount; ++index)
+    const int itemCount = std::min(StartItemCount, int(StartItemData::Instance()->Items.size()));
+    for (int index = 0; index < itemCount; ++index)
         AddItemSlot(panel, index);
 
     ButtonAnimation& play =
