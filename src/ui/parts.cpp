@@ -31,10 +31,10 @@ ButtonAnimation& AddButton(SceneObject& parent, std::string name, const Place& p
     SceneObject& face = button.Object();
     face.Add<Image>(Theme::Skin(skin));
     const float height = place.sizeDelta.y > 0 ? place.sizeDelta.y : 120;
-    face.Add<HorizontalLayout>(LineOptions{.spacing = 12});
+    face.Add<HorizontalLayout>(LineOptions{.spacing = 12, .padding = {.bottom = 10}});
     if (icon)
         AddPicture(face, "Icon", Place::Centered(Vec2(height * 0.58f)), std::move(icon));
-    auto& label = AddWidget<Label>(face, "Text", Place::Centered({0, height}), std::move(text),
+    auto& label = AddWidget<Label>(face, "Text", Place::Centered({0, height - 10}), std::move(text),
                                    Theme::Headline(std::round(height * 0.42f)));
     label.Wrap = false;
     label.Object().Add<ContentFitter>(Axes::Horizontal);

@@ -43,6 +43,8 @@ struct DataConfig {
     SpriteRef BtnDeactiveGray = Theme::Skin("plate"), BtnDeactiveDark = Theme::Skin("well");
     SpriteRef BtnItalicYellow = BtnActiveYellow, BtnItalicGray = BtnDeactiveGray;
     SpriteRef GemSprite = Theme::Icon("gem"), CoinSprite = Theme::Icon("coin"), FuelSprite = Theme::Icon("fuel");
+    SpriteRef BadBoxSprite = Theme::Icon("chest_0"), NormalBoxSprite = Theme::Icon("chest_1");
+    SpriteRef GoodBoxSprite = Theme::Icon("chest_2");
     SpriteRef AdsSprite = Theme::Icon("video");
 
     /// By a card's stars less one. The colours have a sixth, because some lists index them by the stars themselves.
