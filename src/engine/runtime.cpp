@@ -63,7 +63,7 @@ void Runtime::Step() {
 }
 
 void Runtime::SetPaused(bool value) {
-    if (std::exchange(paused, value) == value)
+    if (std::exchange(*paused, value) == value)
         return;
     if (paused)
         InputFeed::Cancel();

@@ -29,13 +29,12 @@ public:
 
     /// Tells the components, when that changes anything. A paused application is not stepped.
     void SetPaused(bool value);
-    bool Paused() const { return paused; }
+    static bool Paused() { return paused; }
 
     /// The player wants to leave. Whoever steps the game decides what becomes of that.
     static void RequestQuit() { quitRequested = true; }
     static bool QuitRequested() { return quitRequested; }
 
 private:
-    static inline PerRun<bool> quitRequested;
-    bool paused = false;
+    static inline PerRun<bool> quitRequested, paused;
 };

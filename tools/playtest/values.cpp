@@ -165,8 +165,13 @@ const std::map<std::string, Value>& Values() {
         {"sensitivity", ReadOnly(GameConfig::Sensitive)},
 
         // The battle
+        {"mode", Settable([] { return EnumName(GamePlayState::Instance().ModePlay); },
+                          [](int mode) { GamePlayState::Instance().ModePlay = ModePlay(mode); })},
+        {"try-out", Settable([] { return GamePlayState::Instance().IsTry; },
+                             [](int on) { GamePlayState::Instance().IsTry = on; })},
+        {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
-        {"alive", ReadOnly([] { return Aircraft().Object().ActiveSelf(); })},
+        {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
                                   [](int level) { Aircraft().SetPlayerBulletLevel(level); })},
         {"super", Settable([] { return Aircraft().IsSuper; }, [](int) { Aircraft().SetSuper(); })},

@@ -55,7 +55,8 @@ public:
     void ButtonGoSelectBossBattleClick();
     void ButtonHalloweenClaim();
     void ButtonEndlessClaim() { ButtonHalloweenClaim(); }
-    static void LeaveTryOut();
+    static void ButtonShopClick() { ClickSound(); }
+    void LeaveTryOut();
     static void ResetCurrentData();
 
 private:
@@ -66,7 +67,9 @@ private:
     void Hold(SceneObject& popup);
     void SetupColor();
     void Revive();
-    /// Stops the battle, and leaves `action` for the menus.
+    /// Leaves `action` for the menus, and loads them.
+    void LoadMenus(void (*action)());
+    /// Stops the battle first.
     void Leave(void (*action)());
 
     Handle<SceneObject> popups;

@@ -47,22 +47,22 @@ void OpenHangar() {
     }
 }
 
-void StopAndLoadMenus(void (*action)()) {
-    GameController::Instance->StopGame();
+} // namespace
+
+void PopupPage::LoadMenus(void (*action)()) {
+    left = true;
+    HideToNextToNewPage();
     *UIManager::ActionLoadPage = action;
     LoadingController::Instance().LoadUIScene();
 }
 
-} // namespace
-
 void PopupPage::Leave(void (*action)()) {
-    left = true;
-    HideToNextToNewPage();
-    StopAndLoadMenus(action);
+    GameController::Instance->StopGame();
+    LoadMenus(action);
 }
 
 void PopupPage::LeaveTryOut() {
-    StopAndLoadMenus([] { UIManager::Instance->ShowEquipmentPage(); });
+    Leave([] { UIManager::Instance->ShowEquipmentPage(); });
 }
 
 void PopupPage::ResetCurrentData() {
@@ -110,7 +110,7 @@ void PopupPage::ButtonUpgradeShipClick() {
 }
 
 void PopupPage::ButtonGoSelectBossBattleClick() {
-    Leave([] { UIManagerStatic::RemovePage(Page::StartPage); });
+    LoadMenus([] { UIManagerStatic::RemovePage(Page::StartPage); });
 }
 
 void PopupPage::ButtonHalloweenClaim() {

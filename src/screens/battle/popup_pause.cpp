@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "engine/core/format.h"
+#include "engine/runtime.h"
 #include "screens/settings/controls.h"
 
 namespace {
@@ -60,7 +61,8 @@ void PopupPause::ChangeSkin(SpriteRef btnBlue, SpriteRef btnYellow, SpriteRef po
     _imgPopup->Sprite = std::move(popup);
 }
 
+// Closing the game disables the popup too, and that run must stay marked as abandoned.
 void PopupPause::OnDisable() {
-    if (GamePlayState::Instance().ModePlay == ModePlay::Endless)
+    if (GamePlayState::Instance().ModePlay == ModePlay::Endless && !Runtime::Paused())
         GameData::Instance().BackupData.OnEndlessPause(false);
 }

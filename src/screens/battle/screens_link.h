@@ -18,7 +18,7 @@ public:
     void ShowHalloweenPopup() override { popups->ShowHalloweenPopup(); }
     void ShowGameWinPopup() override { popups->ShowGameWinPopup(); }
     void CheckShowWin() override { popups->CheckShowWin(); }
-    void LeaveTryOut() override { PopupPage::LeaveTryOut(); }
+    void LeaveTryOut() override { popups->LeaveTryOut(); }
 
     void ShowTutorialStep(TutorialKey key, SceneObject* target) override;
 
