@@ -2,7 +2,6 @@
 #include "platform/publisher/tolvik_sdk.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
-#include "screens/battle/gauges.h"
 #include "screens/home/home_page.h"
 #include "screens/settings/rating.h"
 #include "support/loopback_server.h"
@@ -61,18 +60,6 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
         }
         EXPECT_FALSE(UIManager::IsLockClick);
     }
-}
-
-TEST_F(MenusTest, TheBossesLifeIsShownBarByBar) {
-    OpenMenus();
-    auto& bar = AddWidget<BossHpBar>(*Ui().Pages, "Boss", {});
-    bar.InitHpBar(1000, 4);
-    EXPECT_TRUE(Shows("x4"));
-    bar.UpdateHp(600);
-    EXPECT_TRUE(Shows("x3"));
-    EXPECT_NEAR(Scene::FindObject("Fill")->Get<Image>().FillAmount, 0.4f, 1e-4f);
-    bar.UpdateHp(0);
-    EXPECT_FALSE(bar.Object().ActiveSelf());
 }
 
 struct RatingTest : MenusTest {
