@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "platform/sound/sound_controller.h"
 #include "player/aircraft/player_controller.h"
+#include "player/aircraft/player_movement.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 #include "screens/battle/popup_endgame.h"
@@ -163,6 +164,8 @@ const std::map<std::string, Value>& Values() {
         {"music", ReadOnly([] { return SoundController::Instance->OnMusic; })},
         {"sound", ReadOnly([] { return SoundController::Instance->OnSound; })},
         {"sensitivity", ReadOnly(GameConfig::Sensitive)},
+        {"move-mode", ReadOnly([] { return *GameConfig::MoveMode; })},
+        {"debug", ReadOnly([] { return Player().DebugTest; })},
 
         // The battle
         {"mode", Settable([] { return EnumName(GamePlayState::Instance().ModePlay); },
@@ -170,6 +173,7 @@ const std::map<std::string, Value>& Values() {
         {"try-out", Settable([] { return GamePlayState::Instance().IsTry; },
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
+        {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
         {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },

@@ -20,6 +20,10 @@ PlayerInfo& Player() {
     return GameData::Instance().PlayerInfo;
 }
 
+std::string TypeName() {
+    return std::string(EnumName(GamePlayState::Instance().TypeGame));
+}
+
 } // namespace
 
 void TestMenu::OnAttach() {
@@ -81,7 +85,8 @@ ButtonAnimation& TestMenu::AddAction(std::string text, std::function<void()> act
 }
 
 void TestMenu::Start() {
-    CurrentTypePlay->SetText(ConfigByFireBase::Instance().SwitchMode());
+    const std::string& remoteMode = ConfigByFireBase::Instance().SwitchMode();
+    CurrentTypePlay->SetText(remoteMode.empty() ? TypeName() : remoteMode);
     Player().DebugTest = IsDebug();
     ShowControlMode();
 }
@@ -151,5 +156,5 @@ void TestMenu::ChangeShip(int index) {
 
 void TestMenu::ChangeType() {
     GameController::ChangeTypeGame();
-    CurrentTypePlay->SetText(std::string(EnumName(GamePlayState::Instance().TypeGame)));
+    CurrentTypePlay->SetText(TypeName());
 }
