@@ -21,6 +21,7 @@ namespace {
 // A page looks for the pages that it leads to while it builds itself, so those come first.
 void BuildMenus(SceneObject& root) {
     QuestController::Instance().CheckNewDay();
+    Texture::FullDensityFor = root;
     AddMenuSky(root);
     UIManager& ui = UIManager::Create(root, true);
 

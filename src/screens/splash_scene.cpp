@@ -14,6 +14,7 @@ void AddMenuSky(SceneObject& root) {
 
 void SplashScene::OnAttach() {
     SceneObject& root = Object();
+    Texture::FullDensityFor = root;
     AddMenuSky(root);
     root.AddChild("Planet", {2.2f, -3.9f}).Add<SpriteRenderer>("sectors/sector01/planet", SortingLayer::Background, 1);
 

@@ -110,7 +110,8 @@ void Switch(GLenum capability, bool on) {
 }
 
 std::string_view Density() {
-    return Screen::PixelsPerUnit() / ArtUnitsPerWorldUnit <= HalfDensityReach ? "half" : "full";
+    const bool small = Screen::PixelsPerUnit() / ArtUnitsPerWorldUnit <= HalfDensityReach;
+    return small && !Texture::FullDensityFor ? "half" : "full";
 }
 
 /// A page that can't be read is reported once and then shows nothing.

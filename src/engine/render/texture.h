@@ -1,10 +1,14 @@
 // What quads are painted from. A texture only says where its pixels are; the renderer uploads them when it needs them.
 #pragma once
 
+#include "engine/core/handle.h"
 #include "engine/render/bitmap.h"
 
 class Texture {
 public:
+    /// While this lives, pages are of full density in any window: for a scene that shows art enlarged.
+    static inline Handle<const Tracked> FullDensityFor;
+
     /// A baked page, such as "battle-0".
     Texture(std::string page, bool opaque) : page(std::move(page)), opaque(opaque) {}
     explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}

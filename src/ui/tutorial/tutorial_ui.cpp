@@ -48,12 +48,12 @@ void TutorialUI::OnAttach() {
                    .Object()
                    .Add<TutorialPointer>();
 
-    speech = AddRect(screen, "Speech", Place::Centered({1050, 300}));
+    speech = AddRect(screen, "Speech", Place::Centered({1050, 260}));
     SceneObject& room = AddRect(speech->Object(), "Room", Place::Fill({30, 0, 110, 0})).Object();
     _borderDescription = AddSkin(room, "Bubble", {}, "bubble").RectTrans();
     _txtDescript = AddText(_borderDescription->Object(), "Words", Place::Fill({50, 30, 50, 30}), "",
                            Theme::Plain(42, White, TextAlign::Left));
-    _character = AddPicture(speech->Object(), "Pilot", Place::At(Anchor::Right, {320, 400}),
+    _character = AddPicture(speech->Object(), "Pilot", Place::At(Anchor::Right, {250, 310}),
                             Theme::Picture("interface/guide/pilot"));
 
     _btnScreen->canUseAni = _target->canUseAni = false;
