@@ -65,7 +65,7 @@ void TestMenu::BuildButtons() {
     TxtControlMode = AddAction("", [this] { ButtonChangeModeClick(); });
     AddAction("解锁全部", [] { Player().SetCurrentLevel(GameConfig::Instance().NumLevelOfGame); });
     AddAction("回到开头", [] { Player().SetCurrentLevel(0); });
-    CurrentTypePlay = AddAction("平衡规则", [this] { ChangeType(); });
+    CurrentTypePlay = AddAction("", [this] { ChangeType(); });
     ButtonAnimation& undead = AddAction("无敌", {});
     undead.OnClick.Add(this, [&undead] { PlayerController::Instance->Undead(*undead.BtnSkin()); });
 
