@@ -34,6 +34,15 @@ void SlowDownForDeath() {
 
 } // namespace
 
+void Boss::Atk::Fields(Archive& archive) {
+    archive("bulletNum", bulletNum)("timePerShoot", timePerShoot)("bulletMoveSpeed", bulletMoveSpeed);
+    if (!archive.Reading())
+        return;
+    // A bullet that stands still never leaves the field.
+    if (bulletNum < 0 || timePerShoot < 0 || bulletMoveSpeed <= 0)
+        archive.Fail("an attack needs a bulletNum and timePerShoot of 0 or more, and a bulletMoveSpeed above 0");
+}
+
 int Boss::Number() const {
     return file ? file->Number : 0;
 }

@@ -16,6 +16,16 @@ struct BossFileBase;
 
 class Boss : public WaveBoss {
 public:
+    /// One attack's numbers, for the bosses whose files author them.
+    struct Atk {
+        int bulletNum = 0;
+        /// Seconds between shots.
+        float timePerShoot = 0;
+        float bulletMoveSpeed = 0;
+
+        void Fields(Archive& archive);
+    };
+
     /// Spawned together, at each burst of its explosion.
     std::vector<int> DieEffectIndex{2, 3};
     std::string Attack1Anim = "Attack1", Attack2Anim = "Attack2", Attack3Anim = "Attack3", Attack4Anim = "Attack4";
