@@ -102,8 +102,17 @@ void Boss10Attacks::Check(TableCheck& /*check*/) const {}
 // Boss 11
 void Boss11Attacks::Check(TableCheck& /*check*/) const {}
 
-// Boss 12
+// Boss 12: its file authors all that it reads, and refuses what it can't run with.
 void Boss12Attacks::Check(TableCheck& /*check*/) const {}
 
 // Boss 13
-void Boss13Attacks::Check(TableCheck& /*check*/) const {}
+void Boss13Attacks::Check(TableCheck& check) const {
+    // What stands still never leaves the field, and a bauble that stands still never bursts.
+    Positive(check, "Boss13: GiftAtk.SpeedOfBullet", GiftAtk.SpeedOfBullet);
+    Positive(check, "Boss13: BallAoeAtk.SpeedOfBullet", BallAoeAtk.SpeedOfBullet);
+    Positive(check, "Boss13: SnowBallAndCandyAtk.SpeedOfBullet", SnowBallAndCandyAtk.SpeedOfBullet);
+    check.Expect(GiftAtk.NumOfBullet >= 0, "Boss13: GiftAtk.NumOfBullet must not be below 0");
+    check.Expect(SnowBallAndCandyAtk.NumOfBullet >= 0, "Boss13: SnowBallAndCandyAtk.NumOfBullet must not be below 0");
+    check.Expect(GiftAtk.FireOfRate >= 0 && BallAoeAtk.FireOfRate >= 0, "Boss13: a FireOfRate must not be below 0");
+    Positive(check, "Boss13: GunHp", GunHp);
+}
