@@ -47,7 +47,7 @@ SceneObject& AddGun(SceneObject& view, const std::string& name, Vec2 at, float r
     hit.Add<EnemyTriggerDam>().IsPart = true;
 
     // Below the mortar, and not turning with it.
-    SceneObject& bar = gun.AddChild("HpBar", {0, -radius - 0.12f});
+    SceneObject& bar = gun.AddChild("HpBar", {0, -radius - 0.3f});
     Depths::Boss.Place(bar.Add<SpriteRenderer>("battle/bosses/boss13/hp_track"), 4);
     bar.Add<EnemyHpBar>();
     SceneObject& progress = bar.AddChild("Progress", {-0.25f, 0});
