@@ -1,5 +1,6 @@
 // The pumpkin lord: its skeleton's events fire its attacks, and the ends of its animations choose the next.
 #include "battle/bullets/patterns.h"
+#include "battle/flow/halloween_mode_controller.h"
 #include "bosses/boss12.h"
 #include "bosses/boss_fixture.h"
 
@@ -117,6 +118,25 @@ TEST_F(Boss12Test, ChoosesAtEveryPauseFromItsFirstFrameAndTheFireballOnlyFromHal
         EXPECT_EQ(chosen.contains(Type::Skill), test.fireball);
         EXPECT_TRUE(chosen.contains(Type::Target) && chosen.contains(Type::Laser) && chosen.contains(Type::Normal));
         boss.EnemyBase->Die(false, true);
+    }
+}
+
+/// The Halloween mode at the tenth wave of a level, whose boss bursts into five pumpkins.
+class AtTheTenthWave : public Brantle::HalloweenModeController {
+public:
+    AtTheTenthWave() { waveIndex = 9; }
+};
+
+TEST_F(Boss12Test, ItsDeathBurstsIntoPumpkinsOnlyInTheHalloweenMode) {
+    Add<AtTheTenthWave>();
+    for (const ModePlay mode : {ModePlay::Endless, ModePlay::Halloween}) {
+        aircraft.drops.clear();
+        Boss12& boss = Spawn<Boss12>(12, mode);
+        boss.EnemyBase->TakeDamage(1e9f, false);
+        Time::SetScale(1);
+        const auto pumpkins =
+            std::ranges::count(aircraft.drops, ItemType::Halloween, &std::pair<ItemType, float>::first);
+        EXPECT_EQ(pumpkins, mode == ModePlay::Halloween ? 5 : 0);
     }
 }
 
