@@ -73,7 +73,13 @@ void Boss1Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 2
-void Boss2Attacks::Check(TableCheck& /*check*/) const {}
+void Boss2Attacks::Check(TableCheck& check) const {
+    // Its spray spends a budget of seconds a shot at a time, so a rate of 0 would never end it.
+    Positive(check, "Boss2: Type1.FireOfRate", Type1.FireOfRate);
+    Positive(check, "Boss2: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    check.Expect(Type1.TimeOfFire >= 0, "Boss2: Type1.TimeOfFire must not be below 0");
+    check.Expect(Type2TimeLifeLazer >= 0 && Type3TimeLifeLazer >= 0, "Boss2: a laser's life must not be below 0");
+}
 
 // Boss 3
 void Boss3Attacks::Check(TableCheck& /*check*/) const {}
