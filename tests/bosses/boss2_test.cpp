@@ -261,6 +261,30 @@ TEST_F(Boss2Test, NeverRunsTheSameAttackTwiceInARowAndStartsWithAnyAfterEachSpaw
     EXPECT_GT(repeats, 0);
 }
 
+TEST_F(Boss2Test, ComesBackWholeAfterDyingWithItsLaserAndCarriersOut) {
+    aircraft.SetPosition({0, -3});
+    Boss2& boss = Tuned({.laser = 2}, 3);
+    Play(0.5f);
+    boss.StartRoutine(boss.RunAttack(2));
+    Play(1.5f);
+    ASSERT_TRUE(BossLaser(boss).Lethal());
+    ASSERT_EQ(Carriers().size(), 2u);
+    // It runs its attacks alone here, so nothing else has opened it to damage.
+    boss.EnemyBase->NoDam = false;
+    boss.EnemyBase->TakeDamage(1e6f, false);
+    ASSERT_FALSE(boss.EnemyBase->IsLive);
+    Time::SetScale(1);
+    EXPECT_THAT(Carriers(), testing::IsEmpty()) << "its death clears the carriers with the bullets";
+
+    Boss2& again = Tuned({.budget = 1, .rate = 0.1f});
+    ASSERT_EQ(&again, &boss);
+    EXPECT_FALSE(Warns(BossLaser(again)));
+    EXPECT_FALSE(BossLaser(again).Lethal());
+    TakeShots();
+    Play(6);
+    EXPECT_THAT(TakeShots(), testing::Not(testing::IsEmpty())) << "and fights again";
+}
+
 TEST_F(Boss2Test, RefusesTuningThatItsAttacksCannotRunWith) {
     struct Case {
         Tuning tuning;
