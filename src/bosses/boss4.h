@@ -26,6 +26,7 @@ public:
     Routine RunAttack(int number) override;
 
 private:
+    void OnEnable() override;
     void Start() override;
 
     void Take(const Boss4Attacks& attacks, float fireRate);
@@ -38,6 +39,8 @@ private:
     std::string EndAnim, StartAnim;
     Handle<SceneObject> _startPosFire;
     TemplateRef _bulletTemplate;
+    /// Its start hook runs once, so a pooled boss that comes again idles from its enable.
+    bool _started = false;
     float _decsRateShoot = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _type1TimeOfRate = 0;
     /// The record's count, held as a float.

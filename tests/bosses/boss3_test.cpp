@@ -196,6 +196,7 @@ TEST_F(Boss3Test, ComesBackForASecondFightFromItsFirstAttack) {
 
     Boss3& again = Tuned(Small(), 0.5f);
     ASSERT_EQ(&again, &boss) << "the pool gives the same boss";
+    EXPECT_EQ(again.Anim->Current(0), again.IdleAnim) << "it idles as it did the first time";
     EXPECT_EQ(again.Anim->Current(1), again.Attack1Anim);
     Play(2.1f);
     EXPECT_EQ(Sizes(Volleys(TakeShots())), (std::vector<int>{1, 1, 8})) << "aimed shots first, then a whole ring";

@@ -188,6 +188,7 @@ TEST_F(Boss4Test, ComesBackForASecondFightWithItsJawsShutAndItsFansAtTheirFirstS
 
     Boss4& again = Tuned(Small(), 0.5f, 0, 2);
     ASSERT_EQ(&again, &boss) << "the pool gives the same boss";
+    EXPECT_EQ(again.Anim->Current(0), again.IdleAnim) << "it idles as it did the first time";
     EXPECT_EQ(again.Anim->Current(1), "Start");
     Play(1.4f);
     const std::vector<Shot> fan = TakeShots();
