@@ -2,40 +2,12 @@
 #include "battle/bullets/patterns.h"
 #include "bosses/boss3.h"
 #include "bosses/boss_fixture.h"
+#include "bosses/volleys.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 #include "engine/core/time.h"
 
 namespace {
-
-/// The bullets that left in one step.
-struct Volley {
-    float time = 0;
-    std::vector<Shot> shots;
-};
-
-std::vector<Volley> Volleys(const std::vector<Shot>& shots) {
-    std::vector<Volley> volleys;
-    for (const Shot& shot : shots) {
-        if (volleys.empty() || volleys.back().time != shot.time)
-            volleys.push_back({shot.time, {}});
-        volleys.back().shots.push_back(shot);
-    }
-    return volleys;
-}
-
-std::vector<int> Sizes(const std::vector<Volley>& volleys) {
-    std::vector<int> sizes;
-    for (const Volley& volley : volleys)
-        sizes.push_back(int(volley.shots.size()));
-    return sizes;
-}
-
-/// Degrees clockwise from straight up, from 0 to 360.
-float BearingOf(Vec2 direction) {
-    const float degrees = std::atan2(direction.x, direction.y) / RadiansPerDegree;
-    return degrees < 0 ? degrees + 360 : degrees;
-}
 
 /// The picture's rows from the bottom up, as they leave: how many bullets each has.
 const std::vector<int> PictureRows{1, 2, 7, 4, 2, 4, 7, 2, 1};
@@ -144,7 +116,7 @@ TEST_F(Boss3Test, FiresEveryRingOnTheSameBearingsFromStraightDownClockwise) {
             EXPECT_NEAR(ring.time - rings[0].time, 0.3f * float(&ring - rings.data()), 0.02f);
             ASSERT_EQ(ring.shots.size(), test.bullets);
             for (std::size_t i = 0; i < ring.shots.size(); ++i) {
-                const float off = std::remainder(BearingOf(ring.shots[i].direction) - test.bearings[i], 360.f);
+                const float off = Clockwise(test.bearings[i], BearingOf(ring.shots[i].direction));
                 EXPECT_NEAR(off, 0, 0.01f) << test.bullets << ' ' << i;
                 EXPECT_EQ(ring.shots[i].speed, 2);
             }

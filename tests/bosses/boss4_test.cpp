@@ -3,43 +3,12 @@
 #include "battle/bullets/patterns.h"
 #include "bosses/boss4.h"
 #include "bosses/boss_fixture.h"
+#include "bosses/volleys.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 #include "engine/core/time.h"
 
 namespace {
-
-struct Volley {
-    float time = 0;
-    std::vector<Shot> shots;
-};
-
-std::vector<Volley> Volleys(const std::vector<Shot>& shots) {
-    std::vector<Volley> volleys;
-    for (const Shot& shot : shots) {
-        if (volleys.empty() || volleys.back().time != shot.time)
-            volleys.push_back({shot.time, {}});
-        volleys.back().shots.push_back(shot);
-    }
-    return volleys;
-}
-
-std::vector<int> Sizes(const std::vector<Volley>& volleys) {
-    std::vector<int> sizes;
-    for (const Volley& volley : volleys)
-        sizes.push_back(int(volley.shots.size()));
-    return sizes;
-}
-
-/// Degrees clockwise from straight up.
-float BearingOf(Vec2 direction) {
-    return std::atan2(direction.x, direction.y) / RadiansPerDegree;
-}
-
-/// How far `bearing` is clockwise of `from`, between -180 and 180.
-float Clockwise(float from, float bearing) {
-    return std::remainder(bearing - from, 360.f);
-}
 
 class Boss4Test : public BossTest {
 protected:
