@@ -1,6 +1,7 @@
 #include "bosses/boss14.h"
 
 #include "battle/bullets/patterns.h"
+#include "battle/camera_service.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/layers.h"
 #include "battle/waves/path_manager.h"
@@ -62,6 +63,8 @@ void BuildMinion(SceneObject& object) {
     SceneObject& view = object.AddChild("ViewObj");
     AddHitCircle(view, Radius);
     SceneObject& body = view.AddChild("EnemyRender");
+    // A little larger than drawn, so that it holds its own against the sky.
+    body.SetLocalScale(1.15f);
     Depths::Enemy.Place(body.Add<Skeleton>("Skeletons/Bosses/Boss14Minion", "Idle"));
 }
 
@@ -304,6 +307,8 @@ Routine Boss14::DoCrush() {
     co_await Seconds(0.25f);
     SetAtk(Attack2Anim, false);
     _tailCollide->SetEnabled(false);
+    // The claws slam shut at the bottom of the dive.
+    CameraService::Instance().ShakeCamera(0.3f, 0.4f);
 }
 
 Routine Boss14::TurnBack() {
