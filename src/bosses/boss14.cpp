@@ -82,6 +82,10 @@ void Boss14Arm::Wake() {
 // A kill clears the listeners, so each life of the claw listens again.
 void Boss14Arm::OnEnable() {
     Enemy::OnEnable();
+    // It may have died in the middle of a flash.
+    if (_boss14 && _boss14->Anim)
+        for (const std::string& part : ArmParts(_side))
+            _boss14->Anim->SetPartFlash(part, 0);
     NoDam = false;
     AddOnKilledListener({this, &Boss14Arm::OnKilled});
 }
