@@ -299,8 +299,7 @@ void Boss14::AnimationState_Complete(const std::string& animation, int track) {
 
 void Boss14::CreateSpike() {
     const Vec2 from = _ass->Position();
-    EnemyBulletMove& spike = Fire(_spikeBullet, from, Aimed(from));
-    spike.SetSpeed(setup.SpikeSpeed);
+    Fire(_spikeBullet, from, TowardsAircraft(from), setup.SpikeSpeed);
 }
 
 Routine Boss14::DoCrush() {
