@@ -2,7 +2,6 @@
 #include "battle/waves/path_manager.h"
 #include "bosses/boss14.h"
 #include "bosses/boss_fixture.h"
-#include "data/levels/libraries.h"
 
 namespace {
 
@@ -59,7 +58,11 @@ protected:
         ASSERT_NEAR(ViewY(boss), 8.05f, 0.01f);
     }
 
-    static constexpr float AllWraithsOut = 1.2f + 6 * 0.25f;
+    /// The numbers of its file.
+    const Boss14::Setup tuning = Assets::Get<BossFile<Boss14::Setup>>(BossFilePath(14))->Setup;
+    const int wraiths = tuning.MinionNum;
+    /// After its rise: the rest of the summoning, and a wraith every quarter of a second.
+    const float AllWraithsOut = 1.2f + float(wraiths) * 0.25f;
 };
 
 // A second of waiting, the wind-up of 0.9 s, then three loops of 0.9 s with a spike 0.08, 0.38 and 0.68 s into each.
@@ -69,12 +72,13 @@ TEST_F(Boss14Test, FiresItsSpikesOnTheEventsOfItsLoopAtTheAircraftThenCrushesAnd
     EXPECT_THAT(TakeShots(), testing::IsEmpty()) << "it waits, then winds up";
     Play(2.75f);
     const std::vector<Shot> series = TakeShots();
+    ASSERT_EQ(tuning.SpikeNum, 9) << "the timings below are for three loops";
     ASSERT_EQ(series.size(), 9u);
     for (std::size_t i = 0; i < series.size(); ++i) {
         const float loop = float(i / 3) * 0.9f, beat = std::array{0.08f, 0.38f, 0.68f}[i % 3];
         EXPECT_NEAR(series[i].time - series[0].time, loop + beat - 0.08f, 0.02f) << i;
         EXPECT_NEAR(AngleOf(series[i].direction), AngleOf(aircraft.Position() - series[i].from), 0.5f) << i;
-        EXPECT_EQ(series[i].speed, 5.2f);
+        EXPECT_EQ(series[i].speed, tuning.SpikeSpeed);
         EXPECT_LT(series[i].from.y, 2.4f) << "from the stinger, under the body";
     }
 
@@ -128,22 +132,22 @@ TEST_F(Boss14Test, ASummonForItsClawsComesOnceAndBringsThemBackWhole) {
     Life(boss).TakeDamage(50, true);
     EXPECT_EQ(Life(boss).CurHp, hp) << "the ward stops even a bomb";
     Play(AllWraithsOut);
-    ASSERT_EQ(boss.AliveMinions().size(), 6u);
+    ASSERT_EQ(std::ssize(boss.AliveMinions()), wraiths);
     for (const Handle<SceneObject>& minion : boss.AliveMinions()) {
         EXPECT_FALSE(minion->Get<EnemyBoss14Minion>().NoDam);
-        EXPECT_EQ(minion->Get<EnemyBoss14Minion>().Hp, 9);
+        EXPECT_EQ(minion->Get<EnemyBoss14Minion>().Hp, tuning.MinionHp);
     }
 
-    KillWraiths(boss, 6);
+    KillWraiths(boss, wraiths);
     EXPECT_FALSE(Shielded(boss));
     EXPECT_FALSE(boss.IsSummon) << "a summon for the claws is not repeated";
     EXPECT_EQ(Skin(boss), "Skin_All");
     for (const Side side : {Side::Right, Side::Left}) {
         Boss14Arm& arm = boss.Arm(side);
         EXPECT_TRUE(arm.Object().ActiveSelf());
-        EXPECT_EQ(arm.CurHp, 70);
+        EXPECT_EQ(arm.CurHp, tuning.ArmHp);
         arm.TakeDamage(10, false);
-        EXPECT_EQ(arm.CurHp, 60) << "open to harm again";
+        EXPECT_EQ(arm.CurHp, tuning.ArmHp - 10) << "open to harm again";
     }
     Play(0.8f);
     EXPECT_NEAR(ViewY(boss), 0, 0.01f) << "home again";
@@ -155,14 +159,15 @@ TEST_F(Boss14Test, ASummonForItsClawsComesOnceAndBringsThemBackWhole) {
 TEST_F(Boss14Test, ASummonForItsHpComesTwiceAndEachThresholdCountsOnItsOwnHit) {
     Boss14& boss = Bring();
     Play(0.1f);
-    // Its thresholds are 0.7 and 0.4 of its HP: one hit past both counts only the first.
-    Life(boss).TakeDamage(Life(boss).Hp * 0.65f, false);
+    // One hit past both of its thresholds counts only the first.
+    ASSERT_EQ(tuning.HpRateToSummon.size(), 2u);
+    Life(boss).TakeDamage(Life(boss).Hp * (1.01f - tuning.HpRateToSummon[1]), false);
     EXPECT_TRUE(boss.IsSummon);
     PlayUntilSummoned(boss, 5.5f);
-    KillWraiths(boss, 6);
+    KillWraiths(boss, wraiths);
     EXPECT_TRUE(boss.IsSummon) << "the return leads straight into the second";
     PlayUntilSummoned(boss, 2.5f);
-    KillWraiths(boss, 6);
+    KillWraiths(boss, wraiths);
     EXPECT_FALSE(boss.IsSummon);
 
     // The second threshold still waits for a hit of its own.
@@ -176,8 +181,8 @@ TEST_F(Boss14Test, ASummonEndsOnlyOnceAllItsWraithsHaveComeAndDied) {
     ShootOff(boss, Side::Left);
     ShootOff(boss, Side::Right);
     PlayUntilSummoned(boss, 5.5f);
-    // The first wraith dies before the second comes, and so on: the ward holds until the sixth is dead.
-    KillWraiths(boss, 5);
+    // The first wraith dies before the second comes, and so on: the ward holds until the last is dead.
+    KillWraiths(boss, wraiths - 1);
     EXPECT_TRUE(Shielded(boss));
     EXPECT_NEAR(ViewY(boss), 8.05f, 0.01f);
     KillWraiths(boss, 1);
@@ -197,8 +202,8 @@ TEST_F(Boss14Test, EachWraithStartsOnItsPathOrItsMirrorAndLoopsIt) {
     const SceneObject& minion = *boss.AliveMinions()[0];
     const auto& paths = PathManager::Instance()->Paths;
     bool onAStart = false;
-    for (const char* name : {"Snake", "Arc", "UTurn", "Loop"}) {
-        const PathManager::Points& path = paths.at(PathLibrary::Instance()->IndexOf(name));
+    for (const int index : tuning.ArrPathIndex) {
+        const PathManager::Points& path = paths.at(index);
         for (const std::vector<Vec2>* points : {&path.Positions, &path.FlipXPositions})
             onAStart = onAStart || Distance(minion.Position(), points->front()) < 0.1f;
     }
@@ -212,14 +217,14 @@ TEST_F(Boss14Test, EachWraithStartsOnItsPathOrItsMirrorAndLoopsIt) {
 // Endless and Halloween bring the pooled boss back: it must start whole, whatever state its last life ended in.
 TEST_F(Boss14Test, ABossBeatenTwiceComesBackWhole) {
     Boss14& first = Bring();
-    Life(first).TakeDamage(Life(first).Hp * 0.35f, false);
+    Life(first).TakeDamage(Life(first).Hp * (1.01f - tuning.HpRateToSummon[0]), false);
     ShootOff(first, Side::Left);
     ShootOff(first, Side::Right);
     // Ended by the ladder's skip while it hides behind its ward, its claws gone, its wraiths out.
     PlayUntilSummoned(first, 5.5f);
     Play(AllWraithsOut);
-    const std::vector<Handle<SceneObject>> wraiths = first.AliveMinions();
-    ASSERT_EQ(wraiths.size(), 6u);
+    const std::vector<Handle<SceneObject>> old = first.AliveMinions();
+    ASSERT_EQ(std::ssize(old), wraiths);
     Life(first).Die(true, true);
     // Past the slow motion of its death.
     Play(3);
@@ -237,14 +242,14 @@ TEST_F(Boss14Test, ABossBeatenTwiceComesBackWhole) {
         EXPECT_THAT(boss.AliveMinions(), testing::IsEmpty());
         for (const Side side : {Side::Right, Side::Left}) {
             EXPECT_TRUE(boss.Arm(side).Object().ActiveSelf());
-            EXPECT_EQ(boss.Arm(side).CurHp, 70);
+            EXPECT_EQ(boss.Arm(side).CurHp, tuning.ArmHp);
             EXPECT_FALSE(boss.Arm(side).NoDam);
         }
     };
     whole(again);
     TakeShots();
     // The wraiths of its last life live on, and their deaths end nothing of this one.
-    for (const Handle<SceneObject>& wraith : wraiths)
+    for (const Handle<SceneObject>& wraith : old)
         wraith->Get<EnemyBoss14Minion>().TakeDamage(1000, false);
     EXPECT_FALSE(Shielded(again));
     Play(1.9f + 0.1f);
@@ -258,7 +263,7 @@ TEST_F(Boss14Test, ABossBeatenTwiceComesBackWhole) {
     Boss14& third = Bring();
     whole(third);
     // Its first threshold counts again, and only the claws shot off in this life count.
-    Life(third).TakeDamage(Life(third).Hp * 0.35f, false);
+    Life(third).TakeDamage(Life(third).Hp * (1.01f - tuning.HpRateToSummon[0]), false);
     EXPECT_TRUE(third.IsSummon);
     ShootOff(third, Side::Left);
     EXPECT_EQ(third.ArmDown, 1);
