@@ -223,6 +223,7 @@ TEST_F(Boss2Test, NeverRunsTheSameAttackTwiceInARowAndStartsWithAnyAfterEachSpaw
     // Each attack shows at its start: a shot from the turret, two carriers, or the laser's warning.
     const Tuning quick{.budget = 0, .rate = 0.1f, .laser = 0.1f, .rest = 1.6f};
     Boss2& boss = Tuned(quick);
+    boss.StopAttack();
     const LaserScript& laser = BossLaser(boss);
     std::vector<int> order;
     bool warned = false;
@@ -283,6 +284,18 @@ TEST_F(Boss2Test, ComesBackWholeAfterDyingWithItsLaserAndCarriersOut) {
     TakeShots();
     Play(6);
     EXPECT_THAT(TakeShots(), testing::Not(testing::IsEmpty())) << "and fights again";
+}
+
+TEST_F(Boss2Test, TakesOnlyItsOwnRecordsAndKeepsItsTuningWhenGivenAnother) {
+    Boss2& boss = Tuned({.budget = 1, .rate = 0.25f}, 1);
+    EXPECT_THROW(boss.AssignBossData(Boss1Data{}), std::bad_cast);
+    Boss1EditData other;
+    other.IncsHealthPoint = 50;
+    const float hp = boss.EnemyBase->Hp;
+    EXPECT_THROW(boss.AssignVariableInBossBattle(other), std::bad_cast);
+    EXPECT_EQ(boss.EnemyBase->Hp, hp + 50) << "the extra HP comes first";
+    Play(1.2f);
+    EXPECT_EQ(TakeShots().size(), 5u) << "as tuned before";
 }
 
 TEST_F(Boss2Test, RefusesTuningThatItsAttacksCannotRunWith) {
