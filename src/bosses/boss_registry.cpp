@@ -1,0 +1,12 @@
+#include "bosses/boss1.h"
+#include "bosses/boss10.h"
+#include "bosses/boss11.h"
+#include "bosses/boss9.h"
+#include "bosses/boss_file.h"
+
+void RegisterBossTemplates() {
+    RegisterBoss<Boss1>(1);
+    RegisterBoss<Boss9>(9);
+    RegisterBoss<Boss10>(10);
+    RegisterBoss<Boss11>(11);
+}
