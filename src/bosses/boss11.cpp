@@ -2,6 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/bullets/enemy_bullet.h"
+#include "battle/effects/effect_pool.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
@@ -31,8 +32,10 @@ void Boss11TriggerDamage::Start() {
 void Boss11TriggerDamage::Init() {
     if (!EnemyBase)
         TakeOwner();
-    if (!_rigid)
+    if (!_rigid) {
         _rigid = Object().Get<Body>();
+        _renderer = Object().Get<SpriteRenderer>();
+    }
     _rigid->SetKinematic(true);
     Object().Layer = _baseLayer;
     IsPart = true;
@@ -44,6 +47,8 @@ void Boss11TriggerDamage::TakeDamage(float damage) {
     _currentHp -= damage;
     if (_currentHp > 0)
         return;
+    if (IsPart && _breakEffect)
+        EffectPool::Instance()->Pool.Spawn(_breakEffect, Object().Position());
     IsPart = false;
     Object().SetParent(&EnemyPool::Instance()->Object());
     Object().Layer = _bulletLayer;
@@ -53,6 +58,15 @@ void Boss11TriggerDamage::TakeDamage(float damage) {
 void Boss11TriggerDamage::Update() {
     if (Object().Position().y < -GameConfig::Instance().BulletMoveRangY)
         Object().SetActive(false);
+}
+
+// After the boss's flash has stepped.
+void Boss11TriggerDamage::LateUpdate() {
+    if (!_skin && EnemyBase)
+        if (const auto* boss = EnemyBase->Object().Find<Boss>())
+            _skin = boss->MaterialSkin;
+    if (_renderer)
+        _renderer->Flash = IsPart && _skin ? _skin->Flash : 0;
 }
 
 void Boss11::Piece::Fields(Archive& archive) {
@@ -72,8 +86,8 @@ void Boss11::Build(SceneObject& object, const BossFile<Setup>& authored) {
         Depths::Boss.Place(piece.Add<SpriteRenderer>(shape.Sprite), 1);
         piece.Add<CircleCollider>(shape.Radius);
         piece.Add<Body>().SetKinematic(true);
-        life.Part.emplace_back(
-            piece.Add<Boss11TriggerDamage>(BattleLayer::Hostile, BattleLayer::None, shape.PercentHp));
+        life.Part.emplace_back(piece.Add<Boss11TriggerDamage>(BattleLayer::Hostile, BattleLayer::None, shape.PercentHp,
+                                                              authored.Setup.BreakEffect));
         life.PositionPart.push_back(shape.At);
     }
 }

@@ -9,11 +9,13 @@ class Body;
 class SpriteRenderer;
 
 /// A piece of armour that carries a share of the boss's HP. Every hit on it hurts the boss as well; once its share is
-/// spent it breaks off and falls, on a layer that nothing meets, until it is below the field.
+/// spent it breaks off and falls, on a layer that nothing meets, until it is below the field. While attached it flashes
+/// with the boss.
 class Boss11TriggerDamage : public EnemyTriggerDam {
 public:
-    Boss11TriggerDamage(int baseLayer, int bulletLayer, float percentHp)
-        : _baseLayer(baseLayer), _bulletLayer(bulletLayer), _percentHp(percentHp) {}
+    Boss11TriggerDamage(int baseLayer, int bulletLayer, float percentHp, TemplateRef breakEffect)
+        : _baseLayer(baseLayer), _bulletLayer(bulletLayer), _percentHp(percentHp),
+          _breakEffect(std::move(breakEffect)) {}
 
     void TakeDamage(float damage) override;
     /// Attached again, with its full share.
@@ -27,15 +29,21 @@ private:
     void Wake() override {}
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
     void TakeOwner();
     void FillHp();
 
     Handle<Body> _rigid;
+    Handle<SpriteRenderer> _renderer;
+    /// The skeleton of the boss, whose flash it shares.
+    Handle<Skeleton> _skin;
     int _baseLayer;
     int _bulletLayer;
     float _percentHp;
     float _fullHp = 0, _currentHp = 0;
+    /// Where it breaks away.
+    TemplateRef _breakEffect;
 };
 
 class Boss11 : public Boss {
@@ -52,8 +60,9 @@ public:
     };
     struct Setup {
         std::vector<Piece> Pieces;
+        TemplateRef BreakEffect;
 
-        void Fields(Archive& archive) { archive("Pieces", Pieces); }
+        void Fields(Archive& archive) { archive("Pieces", Pieces)("BreakEffect", BreakEffect); }
     };
 
     /// Hangs the pieces on the view.

@@ -1,10 +1,12 @@
 // The rock colossus: armour that breaks away under its share of the HP, its spray, and its return whole.
+#include "battle/effects/effect_pool.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "bosses/boss11.h"
 #include "bosses/boss_fixture.h"
 #include "engine/physics/body.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -41,9 +43,17 @@ TEST_F(Boss11Test, BreaksOffAPieceOnceItsShareIsShotOffItAndLetsItFallAway) {
     EXPECT_FALSE(piece.Broken());
     piece.TakeDamage(share * 0.75f);
     EXPECT_FALSE(piece.Broken());
+    Step();
+    ASSERT_GT(boss.MaterialSkin->Flash, 0);
+    EXPECT_EQ(pieces[1]->Object().Get<SpriteRenderer>().Flash, boss.MaterialSkin->Flash) << "the armour flashes too";
     EXPECT_FLOAT_EQ(life.CurHp, hp - share * 1.75f) << "a hit on a piece hurts the boss";
+    std::vector<PoolBehaviour*> effects;
+    EffectPool::Instance()->Pool.GetAllSpawnedAsList(effects);
+    const std::size_t effectsBefore = effects.size();
     piece.TakeDamage(share * 0.25f);
     ASSERT_TRUE(piece.Broken());
+    EffectPool::Instance()->Pool.GetAllSpawnedAsList(effects);
+    EXPECT_EQ(effects.size(), effectsBefore + 1) << "it breaks away with a burst of rubble";
     EXPECT_FALSE(piece.IsPart) << "homing weapons look elsewhere";
     EXPECT_EQ(piece.Object().Parent(), &EnemyPool::Instance()->Object());
     EXPECT_EQ(piece.Object().Layer, BattleLayer::None);

@@ -134,4 +134,23 @@ TEST_F(Boss9Test, NeverRunTheSameAttackTwiceRunningAndRunEveryOne) {
     }
 }
 
+TEST_F(Boss9Test, FightAgainWholeWhenTheyAreBeatenTwiceInOneBattle) {
+    for (const int number : {9, 10}) {
+        for (int fight = 0; fight < 2; ++fight) {
+            Boss& boss = Spawn(number);
+            BossBase& life = *boss.EnemyBase;
+            EXPECT_EQ(life.CurHp, life.Hp) << "boss " << number << ", fight " << fight;
+            // Beaten in the middle of an attack, turrets turned and track 1 playing.
+            Play(fight == 0 ? 2.5f : 6);
+            EXPECT_THAT(TakeShots(), testing::Not(testing::IsEmpty())) << "boss " << number << ", fight " << fight;
+            life.TakeDamage(life.CurHp + 1, false);
+            Time::SetScale(1);
+            ASSERT_FALSE(boss.Object().ActiveSelf());
+            EXPECT_EQ(boss.Anim->Current(1), "");
+            Play(0.5f);
+            TakeShots();
+        }
+    }
+}
+
 } // namespace
