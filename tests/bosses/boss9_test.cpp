@@ -1,7 +1,10 @@
-// The storm battleship's three attacks, and the rule by which it and the missile fortress choose them.
+// The storm battleship's three attacks; and, for it and the missile fortress, the choice of attack and a second fight;
+// and the tunings that bosses 9 to 11 refuse.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss9.h"
 #include "bosses/boss_fixture.h"
+#include "data/bosses/boss_info_data.h"
+#include "data/check.h"
 
 #include <set>
 
@@ -151,6 +154,42 @@ TEST_F(Boss9Test, FightAgainWholeWhenTheyAreBeatenTwiceInOneBattle) {
             TakeShots();
         }
     }
+}
+
+TEST_F(Boss9Test, RefuseRatesThatWouldNeverEndAnAttackAndBulletsThatStandStill) {
+    struct Case {
+        std::function<void(Boss9Attacks&, Boss10Attacks&, Boss11Attacks&)> spoil;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {[](auto& nine, auto&, auto&) { nine.Type1.FireOfRate = 0; }, "Boss9: Type1.FireOfRate"},
+        {[](auto& nine, auto&, auto&) { nine.Type3.NumOfLine = -1; }, "Boss9: Type3's counts"},
+        {[](auto& nine, auto&, auto&) { nine.Type2.SpeedOfBullet = 0; }, "Boss9: Type2.SpeedOfBullet"},
+        {[](auto&, auto& ten, auto&) { ten.Type3.FireOfRate = 0; }, "Boss10: Type3.FireOfRate"},
+        {[](auto&, auto& ten, auto&) { ten.Type2.NumOfLine = -5; }, "Boss10: Type2's counts"},
+        {[](auto&, auto& ten, auto&) { ten.Type1.SpeedOfBullet = -1; }, "Boss10: Type1.SpeedOfBullet"},
+        {[](auto&, auto&, auto& eleven) { eleven.Type1.NumOfBullet = -1; }, "Boss11: Type1.NumOfBullet"},
+        {[](auto&, auto&, auto& eleven) { eleven.Type1.SpeedOfBullet = 0; }, "Boss11: Type1.SpeedOfBullet"},
+    };
+    const BossInfoData& table = *BossInfoData::Instance();
+    for (const Case& c : cases) {
+        Boss9Attacks nine = table.Boss9Data;
+        Boss10Attacks ten = table.Boss10Data;
+        Boss11Attacks eleven = table.Boss11Data;
+        c.spoil(nine, ten, eleven);
+        TableCheck check;
+        nine.Check(check);
+        ten.Check(check);
+        eleven.Check(check);
+        ASSERT_EQ(check.Faults().size(), 1u) << c.fault;
+        EXPECT_THAT(check.Faults()[0].Message, testing::HasSubstr(c.fault));
+    }
+    // Counts of 0 only leave the wind-ups and the rests, and pass.
+    Boss9Attacks nine = table.Boss9Data;
+    nine.Type2.NumOfLine = nine.Type3.NumOfBulletInALine = 0;
+    TableCheck check;
+    nine.Check(check);
+    EXPECT_THAT(check.Faults(), testing::IsEmpty());
 }
 
 } // namespace
