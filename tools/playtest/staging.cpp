@@ -23,7 +23,7 @@ Routine Repeat(Boss& boss, int attack) {
 void StageBoss(int number, int attack) {
     if (!GameController::Instance)
         throw std::runtime_error("a boss can only be staged in a battle");
-    if (!HasIndex(Brantle::BossResouceLoader::Instance().BossTemplates, number - 1))
+    if (!Brantle::BossResouceLoader::Instance().Has(number - 1))
         throw std::runtime_error(fmt::format("there is no boss {}", number));
     GameController::Instance->StopGame();
 
