@@ -40,6 +40,13 @@ void Boss11TriggerDamage::Init() {
     Object().Layer = _baseLayer;
     IsPart = true;
     FillHp();
+    ShowAttached(true);
+}
+
+void Boss11TriggerDamage::ShowAttached(bool attached) {
+    if (looks.skeleton)
+        looks.skeleton->SetPartTint(looks.part, Color{}.WithAlpha(attached ? 1 : 0));
+    _renderer->SetEnabled(!attached);
 }
 
 void Boss11TriggerDamage::TakeDamage(float damage) {
@@ -47,9 +54,10 @@ void Boss11TriggerDamage::TakeDamage(float damage) {
     _currentHp -= damage;
     if (_currentHp > 0)
         return;
-    if (IsPart && _breakEffect)
-        EffectPool::Instance()->Pool.Spawn(_breakEffect, Object().Position());
+    if (IsPart && looks.breakEffect)
+        EffectPool::Instance()->Pool.Spawn(looks.breakEffect, Object().Position());
     IsPart = false;
+    ShowAttached(false);
     Object().SetParent(&EnemyPool::Instance()->Object());
     Object().Layer = _bulletLayer;
     _rigid->SetKinematic(false);
@@ -60,35 +68,29 @@ void Boss11TriggerDamage::Update() {
         Object().SetActive(false);
 }
 
-// After the boss's flash has stepped.
-void Boss11TriggerDamage::LateUpdate() {
-    if (!_skin && EnemyBase)
-        if (const auto* boss = EnemyBase->Object().Find<Boss>())
-            _skin = boss->MaterialSkin;
-    if (_renderer)
-        _renderer->Flash = IsPart && _skin ? _skin->Flash : 0;
-}
-
 void Boss11::Piece::Fields(Archive& archive) {
-    archive("Sprite", Sprite)("At", At)("Radius", Radius)("PercentHp", PercentHp);
+    archive("Part", Part)("Sprite", Sprite)("Radius", Radius)("PercentHp", PercentHp);
     if (archive.Reading() && Radius <= 0)
         archive.Fail("Radius", "a piece needs a collider");
 }
 
 void Boss11::Build(SceneObject& object, const BossFile<Setup>& authored) {
     auto& life = object.Get<BossBase>();
+    auto& skeleton = life.RenderTran->Get<Skeleton>();
     for (const Piece& shape : authored.Setup.Pieces) {
+        // Where the skeleton wears it.
+        const Vec2 at = skeleton.PartPosition(shape.Part) - life.ViewObj->Position();
         SceneObject& piece = life.ViewObj->AddChild("Piece");
         piece.Tag = GameTag::EnemyTag;
         piece.Layer = BattleLayer::Hostile;
-        piece.SetLocalPosition(shape.At);
-        // Over the body that it armours.
-        Depths::Boss.Place(piece.Add<SpriteRenderer>(shape.Sprite), 1);
+        piece.SetLocalPosition(at);
+        Depths::Boss.Place(piece.Add<SpriteRenderer>(shape.Sprite));
         piece.Add<CircleCollider>(shape.Radius);
         piece.Add<Body>().SetKinematic(true);
-        life.Part.emplace_back(piece.Add<Boss11TriggerDamage>(BattleLayer::Hostile, BattleLayer::None, shape.PercentHp,
-                                                              authored.Setup.BreakEffect));
-        life.PositionPart.push_back(shape.At);
+        Boss11TriggerDamage::Looks looks{skeleton, shape.Part, authored.Setup.BreakEffect};
+        life.Part.emplace_back(
+            piece.Add<Boss11TriggerDamage>(BattleLayer::Hostile, BattleLayer::None, shape.PercentHp, std::move(looks)));
+        life.PositionPart.push_back(at);
     }
 }
 

@@ -9,13 +9,18 @@ class Body;
 class SpriteRenderer;
 
 /// A piece of armour that carries a share of the boss's HP. Every hit on it hurts the boss as well; once its share is
-/// spent it breaks off and falls, on a layer that nothing meets, until it is below the field. While attached it flashes
-/// with the boss.
+/// spent it breaks off and falls, on a layer that nothing meets, until it is below the field. While it is attached the
+/// boss's skeleton wears it, as one of its parts; once broken, the piece shows itself.
 class Boss11TriggerDamage : public EnemyTriggerDam {
 public:
-    Boss11TriggerDamage(int baseLayer, int bulletLayer, float percentHp, TemplateRef breakEffect)
-        : _baseLayer(baseLayer), _bulletLayer(bulletLayer), _percentHp(percentHp),
-          _breakEffect(std::move(breakEffect)) {}
+    struct Looks {
+        Handle<Skeleton> skeleton;
+        std::string part;
+        TemplateRef breakEffect;
+    };
+
+    Boss11TriggerDamage(int baseLayer, int bulletLayer, float percentHp, Looks looks)
+        : _baseLayer(baseLayer), _bulletLayer(bulletLayer), _percentHp(percentHp), looks(std::move(looks)) {}
 
     void TakeDamage(float damage) override;
     /// Attached again, with its full share.
@@ -29,29 +34,27 @@ private:
     void Wake() override {}
     void Start() override;
     void Update() override;
-    void LateUpdate() override;
 
     void TakeOwner();
     void FillHp();
+    /// On the boss, or falling on its own.
+    void ShowAttached(bool attached);
 
     Handle<Body> _rigid;
     Handle<SpriteRenderer> _renderer;
-    /// The skeleton of the boss, whose flash it shares.
-    Handle<Skeleton> _skin;
     int _baseLayer;
     int _bulletLayer;
     float _percentHp;
     float _fullHp = 0, _currentHp = 0;
-    /// Where it breaks away.
-    TemplateRef _breakEffect;
+    Looks looks;
 };
 
 class Boss11 : public Boss {
 public:
-    /// A piece of its armour, in world units from its centre.
+    /// A piece of its armour: the part of the skeleton that wears it, and the sprite in which it falls.
     struct Piece {
+        std::string Part;
         std::string Sprite;
-        Vec2 At;
         float Radius = 0;
         /// Its share of the boss's HP.
         float PercentHp = 0;

@@ -43,9 +43,7 @@ TEST_F(Boss11Test, BreaksOffAPieceOnceItsShareIsShotOffItAndLetsItFallAway) {
     EXPECT_FALSE(piece.Broken());
     piece.TakeDamage(share * 0.75f);
     EXPECT_FALSE(piece.Broken());
-    Step();
-    ASSERT_GT(boss.MaterialSkin->Flash, 0);
-    EXPECT_EQ(pieces[1]->Object().Get<SpriteRenderer>().Flash, boss.MaterialSkin->Flash) << "the armour flashes too";
+    EXPECT_FALSE(piece.Object().Get<SpriteRenderer>().Enabled()) << "the skeleton wears it, and flashes with it";
     EXPECT_FLOAT_EQ(life.CurHp, hp - share * 1.75f) << "a hit on a piece hurts the boss";
     std::vector<PoolBehaviour*> effects;
     EffectPool::Instance()->Pool.GetAllSpawnedAsList(effects);
@@ -54,6 +52,7 @@ TEST_F(Boss11Test, BreaksOffAPieceOnceItsShareIsShotOffItAndLetsItFallAway) {
     ASSERT_TRUE(piece.Broken());
     EffectPool::Instance()->Pool.GetAllSpawnedAsList(effects);
     EXPECT_EQ(effects.size(), effectsBefore + 1) << "it breaks away with a burst of rubble";
+    EXPECT_TRUE(piece.Object().Get<SpriteRenderer>().Enabled()) << "it shows itself as it falls";
     EXPECT_FALSE(piece.IsPart) << "homing weapons look elsewhere";
     EXPECT_EQ(piece.Object().Parent(), &EnemyPool::Instance()->Object());
     EXPECT_EQ(piece.Object().Layer, BattleLayer::None);
@@ -112,6 +111,7 @@ TEST_F(Boss11Test, ComesBackWholeAfterItIsBeatenWithItsArmourBroken) {
             EXPECT_EQ(pieces[i]->Object().LocalPosition(), life.PositionPart[i]);
             EXPECT_EQ(pieces[i]->Object().Layer, BattleLayer::Hostile);
             EXPECT_FLOAT_EQ(pieces[i]->CurrentHp(), life.Hp * 20 / 100);
+            EXPECT_FALSE(pieces[i]->Object().Get<SpriteRenderer>().Enabled());
         }
         // Three pieces shot off, one of them fallen out of sight, and the kill on the last.
         pieces[0]->TakeDamage(life.Hp / 4);
