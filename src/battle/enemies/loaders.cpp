@@ -46,21 +46,8 @@ void RockResouceLoader::Reload() {
     BigRock = Load(Type::Big);
 }
 
-// Each by the number at the end of its name, "Boss09", so that a boss keeps its place while others are missing; one
-// without a number takes the next place.
 const std::vector<TemplateRef>& BossResouceLoader::Reload() {
-    const std::vector<TemplateRef> all = ResourceLogger::LoadAll<Template>(ResourcePath);
-    const std::vector<std::string> names = Assets::List<Template>(ResourcePath);
-    BossTemplates.clear();
-    for (std::size_t i = 0; i < all.size() && i < names.size(); ++i) {
-        const std::string digits = names[i].substr(names[i].find_last_not_of("0123456789") + 1);
-        const int numbered = digits.empty() || digits.size() > 3 ? 0 : std::stoi(digits);
-        const std::size_t place = numbered > 0 ? std::size_t(numbered - 1) : BossTemplates.size();
-        if (place >= BossTemplates.size())
-            BossTemplates.resize(place + 1);
-        BossTemplates[place] = all[i];
-    }
-    return BossTemplates;
+    return BossTemplates = ResourceLogger::LoadAll<Template>(ResourcePath);
 }
 
 TemplateRef BossAnimationLoader::LoadAnimationBossByKey(int key) {

@@ -60,12 +60,10 @@ class BossResouceLoader : public Service<BossResouceLoader> {
 public:
     static constexpr const char* ResourcePath = "Prefabs/Bosses";
 
-    /// In the order of their numbers: boss n's is at n - 1, and a boss that the game lacks leaves an empty place.
+    /// In the order of their numbers.
     std::vector<TemplateRef> BossTemplates;
 
     const std::vector<TemplateRef>& Reload();
-    /// Whether the game has the boss of this index.
-    bool Has(int id) const { return id >= 0 && id < int(BossTemplates.size()) && BossTemplates[std::size_t(id)]; }
     /// From 0; and from 1, as the ladder counts.
     TemplateRef GetById(int id) const { return BossTemplates.at(id); }
     TemplateRef GetByIdBossBattle(int id) const { return GetById(id - 1); }

@@ -167,7 +167,7 @@ Routine WaveLoader::SpawnGiftBox() {
 Routine WaveLoader::EnterBoss() {
     constexpr float Descent = 4, DescentTime = 2;
     const int index = wave.Boss.BossIndex - 1;
-    if (!BossResouceLoader::Instance().Has(index)) {
+    if (!HasIndex(BossResouceLoader::Instance().BossTemplates, index)) {
         Log::Error("A wave has the unknown boss {}", wave.Boss.BossIndex);
         co_return;
     }
