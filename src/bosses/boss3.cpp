@@ -27,17 +27,10 @@ void Boss3::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditDat
     _decsRateShoot = bossEditData.DecsRateShoot;
 }
 
-void Boss3::OnEnable() {
-    Boss::OnEnable();
-    if (_started)
-        PlayLoop(0, IdleAnim);
-}
-
 void Boss3::Start() {
     _bulletTemplate = Bullet("Bullet");
     _centerAttackPos = Point("CenterAttack");
     PlayLoop(0, IdleAnim);
-    _started = true;
 }
 
 Routine Boss3::AttackLoop() {

@@ -31,7 +31,6 @@ public:
     Routine RunAttack(int number) override;
 
 private:
-    void OnEnable() override;
     void Start() override;
 
     void Take(const Boss3Attacks& attacks, float fireRate);
@@ -41,7 +40,6 @@ private:
 
     TemplateRef _bulletTemplate;
     /// Its start hook runs once, so a pooled boss that comes again idles from its enable.
-    bool _started = false;
     Handle<SceneObject> _centerAttackPos;
     float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;

@@ -28,17 +28,10 @@ void Boss4::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditDat
     _decsRateShoot = bossEditData.DecsRateShoot;
 }
 
-void Boss4::OnEnable() {
-    Boss::OnEnable();
-    if (_started)
-        PlayLoop(0, IdleAnim);
-}
-
 void Boss4::Start() {
     _bulletTemplate = Bullet("Bullet");
     _startPosFire = Point("StartPosFire");
     PlayLoop(0, IdleAnim);
-    _started = true;
 }
 
 Routine Boss4::AttackLoop() {

@@ -26,7 +26,6 @@ public:
     Routine RunAttack(int number) override;
 
 private:
-    void OnEnable() override;
     void Start() override;
 
     void Take(const Boss4Attacks& attacks, float fireRate);
@@ -40,7 +39,6 @@ private:
     Handle<SceneObject> _startPosFire;
     TemplateRef _bulletTemplate;
     /// Its start hook runs once, so a pooled boss that comes again idles from its enable.
-    bool _started = false;
     float _decsRateShoot = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _type1TimeOfRate = 0;
     /// The record's count, held as a float.
