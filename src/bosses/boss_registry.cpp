@@ -1,8 +1,11 @@
 #include "bosses/boss1.h"
+#include "bosses/boss10.h"
+#include "bosses/boss11.h"
 #include "bosses/boss14.h"
 #include "bosses/boss2.h"
 #include "bosses/boss3.h"
 #include "bosses/boss4.h"
+#include "bosses/boss9.h"
 #include "bosses/boss_file.h"
 
 void RegisterBossTemplates() {
@@ -10,6 +13,9 @@ void RegisterBossTemplates() {
     RegisterBoss<Boss2>(2);
     RegisterBoss<Boss3>(3);
     RegisterBoss<Boss4>(4);
+    RegisterBoss<Boss9>(9);
+    RegisterBoss<Boss10>(10);
+    RegisterBoss<Boss11>(11);
     Boss14::RegisterMinion();
     RegisterBoss<Boss14>(14);
 }
