@@ -50,8 +50,10 @@ protected:
 
 TEST_P(BossWaves, FightTwiceInOneBattleAndWholeTheSecondTime) {
     const int number = GetParam();
-    if (!Template::Load(BossTemplatePath(number)))
-        GTEST_SKIP() << "boss " << number << " is not in the game";
+    // The waves find a boss by its place among all of them.
+    for (int earlier = 1; earlier <= number; ++earlier)
+        if (!Template::Load(BossTemplatePath(earlier)))
+            GTEST_SKIP() << "boss " << earlier << " is not in the game";
     WaveData wave;
     wave.WaveType = WaveType::Boss;
     wave.Boss.BossIndex = number;
