@@ -18,6 +18,8 @@ constexpr float FanWindUp = 0.8181818f, BombWindUp = 1.00662f;
 constexpr Vec2 ArmPark{0, -10};
 /// Degrees a second.
 constexpr float EyeTurnRate = 360, ArmTurnRate = 180, BombSpin = 70;
+/// An arm swings no further than this either way, or its fist would cross the furnace.
+constexpr float ArmReach = 30;
 
 TemplateRef MakeBomb(const Boss5::SplittingBullet& bomb) {
     return Template::Make("SlagBomb", [bomb](SceneObject& object) {
@@ -160,8 +162,11 @@ void Boss5::Update() {
 }
 
 void Boss5::TurnTowards(const std::string& part, float rest, Vec2 target, float& turn) const {
-    const float wanted = DeltaAngle(rest, AngleOf(target - Anim->PartPosition(part)));
-    const float rate = part == eyePart ? EyeTurnRate : ArmTurnRate;
+    const bool eye = part == eyePart;
+    float wanted = DeltaAngle(rest, AngleOf(target - Anim->PartPosition(part)));
+    if (!eye)
+        wanted = std::clamp(wanted, -ArmReach, ArmReach);
+    const float rate = eye ? EyeTurnRate : ArmTurnRate;
     const float most = rate * Time::Delta();
     turn += std::clamp(DeltaAngle(turn, wanted), -most, most);
     Anim->SetPartTurn(part, turn);

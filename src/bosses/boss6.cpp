@@ -79,8 +79,8 @@ Routine Boss6::RunAttack(int number) {
     }
 }
 
-Routine Boss6::WindUp(const std::string& animation) {
-    PlayLoop(1, animation);
+Routine Boss6::WindUp(int attack) {
+    PlayLoop(1, attack == 1 ? Attack1Anim : attack == 2 ? Attack2Anim : Attack3Anim);
     co_await Seconds(WindUpTime);
     PlayLoop(1, IdleAnim);
 }
@@ -89,7 +89,7 @@ Routine Boss6::WindUp(const std::string& animation) {
 // bunches up in front of the ray.
 Routine Boss6::Attack1() {
     _type1TimeOfFire1 = _type1TimeOfFire;
-    co_await WindUp(Attack1Anim);
+    co_await WindUp(1);
     while (_type1TimeOfFire1 > 0) {
         const Vec2 from = _middleAttack->Position();
         Fire(_bulletTemplate1, from, TowardsAircraft(from), _type1SpeedOfBullet).SetSpeed(_type1SpeedOfBullet);
@@ -104,7 +104,7 @@ Routine Boss6::Attack1() {
 // once.
 Routine Boss6::Attack2() {
     const int volleys = Shots(_type2TimeOfFire, _type2FireOfRate);
-    co_await WindUp(Attack2Anim);
+    co_await WindUp(2);
     for (int volley = 0; volley < volleys; ++volley) {
         const Vec2 from = _middleAttack->Position();
         const float aimed = Aimed(from);
@@ -120,7 +120,7 @@ Routine Boss6::Attack3() {
     const int shots = Shots(_type3TimeOfFire, _type3FireOfRate);
     diffAngle = _angleBullet3;
     float sweep = _angleBullet3;
-    co_await WindUp(Attack3Anim);
+    co_await WindUp(3);
     for (int shot = 0; shot < shots; ++shot) {
         const Vec2 from = _middleAttack->Position();
         if (diffAngle <= std::numeric_limits<float>::denorm_min()) {

@@ -29,7 +29,7 @@ private:
 
     void Take(const Boss6Attacks& attacks, float fireRate);
     /// Plays the attack's animation for a moment, then swims on over the rest of the attack.
-    Routine WindUp(const std::string& animation);
+    Routine WindUp(int attack);
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
