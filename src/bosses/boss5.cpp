@@ -18,8 +18,8 @@ constexpr float FanWindUp = 0.8181818f, BombWindUp = 1.00662f;
 constexpr Vec2 ArmPark{0, -10};
 /// Degrees a second.
 constexpr float EyeTurnRate = 360, ArmTurnRate = 180, BombSpin = 70;
-/// An arm swings no further than this either way, or its fist would cross the furnace.
-constexpr float ArmReach = 30;
+/// How far an arm swings out, and in: further in, its fist would go behind the furnace.
+constexpr float ArmOut = 30, ArmIn = 10;
 
 TemplateRef MakeBomb(const Boss5::SplittingBullet& bomb) {
     return Template::Make("SlagBomb", [bomb](SceneObject& object) {
@@ -156,17 +156,16 @@ void Boss5::Update() {
     }
     if (!Anim)
         return;
-    TurnTowards(eyePart, Down, _targetEye, eyeTurn);
-    TurnTowards(leftArmPart, leftArmRest, _targetArm, leftArmTurn);
-    TurnTowards(rightArmPart, rightArmRest, _targetArm, rightArmTurn);
+    TurnTowards(eyePart, Down, _targetEye, {-180, 180}, EyeTurnRate, eyeTurn);
+    // Counter-clockwise turns the left fist in, and the right one out.
+    TurnTowards(leftArmPart, leftArmRest, _targetArm, {-ArmOut, ArmIn}, ArmTurnRate, leftArmTurn);
+    TurnTowards(rightArmPart, rightArmRest, _targetArm, {-ArmIn, ArmOut}, ArmTurnRate, rightArmTurn);
 }
 
-void Boss5::TurnTowards(const std::string& part, float rest, Vec2 target, float& turn) const {
-    const bool eye = part == eyePart;
-    float wanted = DeltaAngle(rest, AngleOf(target - Anim->PartPosition(part)));
-    if (!eye)
-        wanted = std::clamp(wanted, -ArmReach, ArmReach);
-    const float rate = eye ? EyeTurnRate : ArmTurnRate;
+void Boss5::TurnTowards(const std::string& part, float rest, Vec2 target, std::pair<float, float> range, float rate,
+                        float& turn) const {
+    const float wanted =
+        std::clamp(DeltaAngle(rest, AngleOf(target - Anim->PartPosition(part))), range.first, range.second);
     const float most = rate * Time::Delta();
     turn += std::clamp(DeltaAngle(turn, wanted), -most, most);
     Anim->SetPartTurn(part, turn);

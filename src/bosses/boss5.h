@@ -79,8 +79,9 @@ private:
     void Update() override;
 
     void Take(const Boss5Attacks& attacks, float fireRate);
-    /// Turns a part that is drawn pointing along `rest` towards `target`, at a steady rate.
-    void TurnTowards(const std::string& part, float rest, Vec2 target, float& turn) const;
+    /// Turns a part that is drawn pointing along `rest` towards `target`, at a steady rate and within `range`.
+    void TurnTowards(const std::string& part, float rest, Vec2 target, std::pair<float, float> range, float rate,
+                     float& turn) const;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
