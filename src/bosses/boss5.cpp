@@ -18,6 +18,8 @@ constexpr float FanWindUp = 0.8181818f, BombWindUp = 1.00662f;
 constexpr Vec2 ArmPark{0, -10};
 /// Degrees a second.
 constexpr float EyeTurnRate = 360, ArmTurnRate = 180, BombSpin = 70;
+/// How much larger the bomb grows just before it bursts.
+constexpr float BombSwell = 0.3f;
 /// How far an arm swings out, and in: further in, its fist would go behind the furnace.
 constexpr float ArmOut = 30, ArmIn = 10;
 
@@ -41,6 +43,8 @@ void Boss5Bullet3::OnEnable() {
     _previousDirection = 0;
     _isActive = false;
     _moveTime = Random::Range(0.5f, 1.f);
+    if (SceneObject* picture = Object().FindChild("Picture"))
+        picture->SetLocalScale(1);
 }
 
 void Boss5Bullet3::Start() {
@@ -49,9 +53,13 @@ void Boss5Bullet3::Start() {
 
 void Boss5Bullet3::Update() {
     const float delta = Time::Delta();
-    if (SceneObject* picture = Object().FindChild("Picture"))
-        picture->SetLocalRotation(picture->LocalRotation() - BombSpin * delta);
     _countTime2 += delta;
+    // It turns as it goes, and swells towards each burst.
+    if (SceneObject* picture = Object().FindChild("Picture")) {
+        picture->SetLocalRotation(picture->LocalRotation() - BombSpin * delta);
+        const float swell = _countTime2 > _moveTime ? _startTime / _delayActive : 0;
+        picture->SetLocalScale(1 + BombSwell * swell * swell);
+    }
     if (_moveTime >= _countTime2) {
         Object().Move(Rotated({0, -Speed * delta}, Object().Rotation()));
         return;
