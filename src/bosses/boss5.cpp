@@ -157,11 +157,9 @@ void Boss5::OnEnable() {
 
 void Boss5::Update() {
     Boss::Update();
-    if (Aircraft::Exists()) {
-        const Vec2 aircraft = Aircraft::Current().Position();
-        _targetEye = aircraft;
-        _targetArm = _isAttack2 ? aircraft : ArmPark;
-    }
+    if (Aircraft::Exists())
+        _targetEye = Aircraft::Current().Position();
+    _targetArm = _isAttack2 ? _targetEye : ArmPark;
     if (!Anim)
         return;
     TurnTowards(eyePart, Down, _targetEye, {-180, 180}, EyeTurnRate, eyeTurn);
