@@ -1,10 +1,17 @@
 #include "bosses/boss1.h"
+#include "bosses/boss14.h"
+#include "bosses/boss3.h"
+#include "bosses/boss4.h"
 #include "bosses/boss5.h"
 #include "bosses/boss6.h"
 #include "bosses/boss_file.h"
 
 void RegisterBossTemplates() {
     RegisterBoss<Boss1>(1);
+    RegisterBoss<Boss3>(3);
+    RegisterBoss<Boss4>(4);
     RegisterBoss<Boss5>(5);
     RegisterBoss<Boss6>(6);
+    Boss14::RegisterMinion();
+    RegisterBoss<Boss14>(14);
 }

@@ -28,7 +28,7 @@ protected:
     template <class T = Boss>
     T& Place(int number, ModePlay mode = ModePlay::Endless, const std::function<void(T&)>& tune = {}) {
         GamePlayState::Instance().ModePlay = mode;
-        // The same template as the waves spawn, by its own name, so that it needs no bosses before it.
+        // By its own name, so that a boss can be tried before those numbered below it are written.
         SceneObject& object =
             EnemyPool::Instance()->Pool.Spawn(Assets::Get<Template>(BossTemplatePath(number))).Object();
         object.SetPosition({0, 3.43f});

@@ -135,6 +135,7 @@ TEST_F(Bosses, ComeBackWholeAfterADeathInTheMiddleOfEverything) {
     EXPECT_EQ(again.Anim->Current(0), again.AppearAnim);
     again.TakeWaveTuning();
     Step();
+    EXPECT_EQ(again.Anim->Current(0), again.IdleAnim) << "it sets itself up again, as at its first spawn";
     again.StartAttack();
     Life(again).TakeDamage(1, false);
     Step();

@@ -5,7 +5,6 @@
 #include "battle/seams/battle_screens.h"
 #include "bosses/boss.h"
 #include "bosses/boss_file.h"
-#include "data/table.h"
 
 #include <fmt/core.h>
 
@@ -24,13 +23,13 @@ Routine Repeat(Boss& boss, int attack) {
 void StageBoss(int number, int attack) {
     if (!GameController::Instance)
         throw std::runtime_error("a boss can only be staged in a battle");
-    // By its own name, so that a boss can be looked at before all those before it are in the game.
-    const TemplateRef bossTemplate = Assets::Find<Template>(BossTemplatePath(number));
-    if (!bossTemplate)
+    // By its own name, so that a boss can be staged before those numbered below it are written.
+    const TemplateRef recipe = Assets::Find<Template>(BossTemplatePath(number));
+    if (!recipe)
         throw std::runtime_error(fmt::format("there is no boss {}", number));
     GameController::Instance->StopGame();
 
-    SceneObject& object = EnemyPool::Instance()->Pool.Spawn(bossTemplate).Object();
+    SceneObject& object = EnemyPool::Instance()->Pool.Spawn(recipe).Object();
     object.SetPosition({0, 3.43f});
     auto& boss = object.Get<Boss>();
     boss.TakeWaveTuning();

@@ -76,10 +76,26 @@ void Boss1Attacks::Check(TableCheck& check) const {
 void Boss2Attacks::Check(TableCheck& /*check*/) const {}
 
 // Boss 3
-void Boss3Attacks::Check(TableCheck& /*check*/) const {}
+void Boss3Attacks::Check(TableCheck& check) const {
+    check.Expect(Type1.NumOfBullet >= 0, "Boss3: Type1.NumOfBullet must not be below 0");
+    check.Expect(Type2.NumOfCircle >= 0, "Boss3: Type2.NumOfCircle must not be below 0");
+    check.Expect(Type2.NumOfBulletInACircle >= 0, "Boss3: Type2.NumOfBulletInACircle must not be below 0");
+    check.Expect(Type3.NumOfBullet >= 0, "Boss3: Type3.NumOfBullet must not be below 0");
+    Positive(check, "Boss3: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss3: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss3: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 4
-void Boss4Attacks::Check(TableCheck& /*check*/) const {}
+void Boss4Attacks::Check(TableCheck& check) const {
+    // The streams' budget is spent by their rate, and the fans' width is shared among their bullets.
+    Positive(check, "Boss4: Type1.FireOfRate", Type1.FireOfRate);
+    Positive(check, "Boss4: Type2.NumOfLine", float(Type2.NumOfLine));
+    check.Expect(Type2.NumOfBulletInALine >= 0, "Boss4: Type2.NumOfBulletInALine must not be below 0");
+    Positive(check, "Boss4: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss4: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss4: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 5
 // Each fan's step, and each burst's spacing and fan width, are divided by its count.
