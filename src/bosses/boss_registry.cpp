@@ -1,9 +1,12 @@
 #include "bosses/boss1.h"
+#include "bosses/boss10.h"
+#include "bosses/boss11.h"
 #include "bosses/boss14.h"
 #include "bosses/boss3.h"
 #include "bosses/boss4.h"
 #include "bosses/boss5.h"
 #include "bosses/boss6.h"
+#include "bosses/boss9.h"
 #include "bosses/boss_file.h"
 
 void RegisterBossTemplates() {
@@ -12,6 +15,9 @@ void RegisterBossTemplates() {
     RegisterBoss<Boss4>(4);
     RegisterBoss<Boss5>(5);
     RegisterBoss<Boss6>(6);
+    RegisterBoss<Boss9>(9);
+    RegisterBoss<Boss10>(10);
+    RegisterBoss<Boss11>(11);
     Boss14::RegisterMinion();
     RegisterBoss<Boss14>(14);
 }
