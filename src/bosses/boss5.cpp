@@ -111,6 +111,11 @@ Boss5::Boss5(const Setup& setup)
     : eyePart(setup.Eye), leftArmPart(setup.LeftArm), rightArmPart(setup.RightArm),
       _bulletAttack3(MakeBomb(setup.Bomb)) {}
 
+void Boss5::Build(SceneObject& /*object*/, const BossFile<Setup>& file) {
+    for (const std::string* part : {&file.Setup.Eye, &file.Setup.LeftArm, &file.Setup.RightArm})
+        file.skeleton->PartIndex(*part);
+}
+
 void Boss5::Take(const Boss5Attacks& attacks, float fireRate) {
     _type1NumOfBulletInALine = float(attacks.Type1.NumOfBulletInALine);
     _type1NumOfLine = attacks.Type1.NumOfLine;

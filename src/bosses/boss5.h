@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bosses/boss.h"
+#include "bosses/boss_file.h"
 
 /// The slag bomb: it sinks a while, then bursts four times a second apart, a small fan in each of several directions,
 /// each burst turned half a step from the last, and is gone.
@@ -61,6 +62,8 @@ public:
     };
 
     explicit Boss5(const Setup& setup);
+    /// Refuses parts that its skeleton lacks, once, rather than at every turn.
+    static void Build(SceneObject& object, const BossFile<Setup>& file);
 
     void AssignBossData(const BossDataBase& bossDatabase) override;
     void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
