@@ -200,7 +200,7 @@ Routine Boss5::RunAttack(int number) {
     }
 }
 
-// Each fan sweeps from 60° right of straight down to 60° left of it, one step short, alike from both fists.
+// Each fan sweeps from 60° clockwise of straight down to one step short of 60° the other way, alike from both fists.
 Routine Boss5::Attack1() {
     const float step = 120 / _type1NumOfBulletInALine;
     for (int fan = 0; fan < _type1NumOfLine; ++fan) {
@@ -236,7 +236,7 @@ Routine Boss5::Attack2() {
     _isAttack2 = false;
 }
 
-// The bomb goes its own way: it bursts on after the boss has died.
+// Once released, the bomb goes its own way: the rest does not wait for its bursts.
 Routine Boss5::Attack3() {
     PlayLoop(1, Attack3Anim);
     co_await Seconds(BombWindUp);
