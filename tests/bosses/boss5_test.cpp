@@ -3,6 +3,9 @@
 #include "bosses/boss5.h"
 #include "bosses/boss_fixture.h"
 #include "data/check.h"
+#include "engine/core/random.h"
+
+#include <set>
 
 namespace {
 
@@ -223,6 +226,22 @@ TEST_F(Boss5Test, NeverRepeatsAnAttackAndRestsAfterAllButTheAimedFans) {
     EXPECT_GT(seen[2], 5);
     EXPECT_GT(seen[3], 5);
     boss.EnemyBase->Die(false, true);
+}
+
+TEST_F(Boss5Test, OpensWithAnyOfItsThreeAttacks) {
+    aircraft.SetPosition({0, -3});
+    std::set<int> openings;
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+        Random::Seed(seed);
+        Boss5& boss = Tuned({});
+        TakeShots();
+        Play(1.1f);
+        const std::vector<Shot> shots = TakeShots();
+        ASSERT_FALSE(shots.empty());
+        openings.insert(shots[0].speed == 0 ? 3 : shots.size() == 12 ? 1 : 2);
+        boss.EnemyBase->Die(false, true);
+    }
+    EXPECT_EQ(openings, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(Boss5Test, ComesBackWithItsArmsParkedAfterDyingWhileItAimed) {
