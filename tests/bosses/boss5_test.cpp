@@ -2,6 +2,7 @@
 #include "battle/bullets/patterns.h"
 #include "bosses/boss5.h"
 #include "bosses/boss_fixture.h"
+#include "bosses/volleys.h"
 #include "data/check.h"
 #include "engine/core/random.h"
 
@@ -56,17 +57,12 @@ protected:
         return picked;
     }
 
-    /// The bomb's bursts, each the shots of one step, in the order of their angles' making.
-    std::vector<std::vector<Shot>> Bursts(const std::vector<Shot>& shots) {
-        std::vector<std::vector<Shot>> bursts;
-        for (const Shot& shot : shots) {
-            if (shot.speed == 0 || std::abs(shot.from.x) > 0.5f)
-                continue;
-            if (bursts.empty() || shot.time != bursts.back().back().time)
-                bursts.emplace_back();
-            bursts.back().push_back(shot);
-        }
-        return bursts;
+    /// The bomb's bursts: the volleys from the middle of the field, where the fists are not.
+    static std::vector<Volley> Bursts(const std::vector<Shot>& shots) {
+        std::vector<Shot> fromBomb;
+        std::ranges::copy_if(shots, std::back_inserter(fromBomb),
+                             [](const Shot& shot) { return shot.speed != 0 && std::abs(shot.from.x) < 0.5f; });
+        return Volleys(fromBomb);
     }
 
     static void ExpectAngles(const std::vector<Shot>& shots, const std::vector<float>& expected, const char* what) {
@@ -152,7 +148,7 @@ TEST_F(Boss5Test, BombSinksThenBurstsFourTimesEachTurnedHalfAStepAndLeaves) {
     EXPECT_FALSE(running.Running());
 
     Play(8);
-    const std::vector<std::vector<Shot>> bursts = Bursts(TakeShots());
+    const std::vector<Volley> bursts = Bursts(TakeShots());
     ASSERT_EQ(bursts.size(), 4u);
     // A fan of three round each of four directions: from 30° before each to one step short of 30° after.
     std::vector<float> first;
@@ -163,12 +159,12 @@ TEST_F(Boss5Test, BombSinksThenBurstsFourTimesEachTurnedHalfAStepAndLeaves) {
         std::vector<float> turned;
         for (const float angle : first)
             turned.push_back(angle + 45 * float(burst));
-        ExpectAngles(bursts[burst], turned, "burst");
+        ExpectAngles(bursts[burst].shots, turned, "burst");
         if (burst > 0) {
-            EXPECT_NEAR(bursts[burst][0].time - bursts[burst - 1][0].time, 1, 0.05f) << "a second apart";
+            EXPECT_NEAR(bursts[burst].time - bursts[burst - 1].time, 1, 0.05f) << "a second apart";
         }
     }
-    EXPECT_LT(bursts[0][0].from.y, released[0].from.y - 1) << "it sank first";
+    EXPECT_LT(bursts[0].shots[0].from.y, released[0].from.y - 1) << "it sank first";
     EXPECT_EQ(InUse<EnemyBulletPool>(), 0) << "it left a second after its last burst, and the burst has flown off";
 }
 
@@ -179,10 +175,10 @@ TEST_F(Boss5Test, AReusedBombKeepsTheSpacingOfItsFirstFlight) {
     Retune(boss, {.directions = 6, .bullets3 = 1});
     running = boss.StartRoutine(boss.RunAttack(3));
     Play(8);
-    const std::vector<std::vector<Shot>> bursts = Bursts(TakeShots());
+    const std::vector<Volley> bursts = Bursts(TakeShots());
     ASSERT_FALSE(bursts.empty());
     // Six directions now, but still a quarter turn apart as the first time.
-    ExpectAngles(bursts[0], {60, 150, 240, 330, 420, 510}, "first burst");
+    ExpectAngles(bursts[0].shots, {60, 150, 240, 330, 420, 510}, "first burst");
 }
 
 // Each attack is one fan or one bomb here, so the shots tell which ran, and when.

@@ -2,6 +2,7 @@
 #include "battle/bullets/patterns.h"
 #include "bosses/boss6.h"
 #include "bosses/boss_fixture.h"
+#include "bosses/volleys.h"
 #include "data/check.h"
 
 namespace {
@@ -49,17 +50,6 @@ protected:
         Boss6& boss = Place<Boss6>(6, ModePlay::Endless, tune);
         boss.StartRoutine(boss.RunAttack(attack));
         return boss;
-    }
-
-    /// The shots, a step's at a time.
-    static std::vector<std::vector<Shot>> Volleys(const std::vector<Shot>& shots) {
-        std::vector<std::vector<Shot>> volleys;
-        for (const Shot& shot : shots) {
-            if (volleys.empty() || shot.time != volleys.back().back().time)
-                volleys.emplace_back();
-            volleys.back().push_back(shot);
-        }
-        return volleys;
     }
 
     static void ExpectAngles(const std::vector<Shot>& shots, const std::vector<float>& expected, const char* what) {
@@ -116,7 +106,7 @@ TEST_F(Boss6Test, FiresAFrameOfWindUpLateAndRestsOnlyAfterTheStream) {
                          .rest = 2,
                          .shortenedBy = 0.5f});
     const std::vector<Start> starts = PlayNotingAttacks(boss, 60);
-    const std::vector<std::vector<Shot>> volleys = Volleys(TakeShots());
+    const std::vector<Volley> volleys = Volleys(TakeShots());
     ASSERT_GT(starts.size(), 10u);
     std::size_t volley = 0;
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
@@ -124,8 +114,8 @@ TEST_F(Boss6Test, FiresAFrameOfWindUpLateAndRestsOnlyAfterTheStream) {
         // Its shots: two volleys of fans or of scissors, four of the stream, the first after the wind-up.
         const std::size_t count = start.attack == 1 ? 4 : 2;
         ASSERT_LE(volley + count, volleys.size());
-        EXPECT_NEAR(volleys[volley].front().time - start.time, 0.625f, 0.02f) << "attack " << start.attack;
-        const float last = volleys[volley + count - 1].front().time;
+        EXPECT_NEAR(volleys[volley].time - start.time, 0.625f, 0.02f) << "attack " << start.attack;
+        const float last = volleys[volley + count - 1].time;
         volley += count;
         const float rest = start.attack == 1 ? 1.5f : 0;
         EXPECT_NEAR(next.time - last, 0.25f + rest, 0.02f) << start.attack << " then " << next.attack;
@@ -142,9 +132,9 @@ TEST_F(Boss6Test, AimsEachFanAtTheAircraftWithTheOddBulletClockwise) {
         Boss6& boss = Tuned({.fan = test.bullets, .time2 = 1, .rate2 = 0.3f}, 2);
         TakeShots();
         Play(3);
-        const std::vector<std::vector<Shot>> volleys = Volleys(TakeShots());
+        const std::vector<Volley> volleys = Volleys(TakeShots());
         ASSERT_EQ(volleys.size(), 3u) << "a second at 0.3 s a volley";
-        for (const std::vector<Shot>& volley : volleys) {
+        for (const auto& [time, volley] : volleys) {
             // The middle bullet flies at the aircraft, as it stood at the volley.
             const std::size_t middle = test.bullets / 2;
             ASSERT_EQ(volley.size(), test.offsets.size());
@@ -163,17 +153,17 @@ TEST_F(Boss6Test, AimsEachFanAtTheAircraftWithTheOddBulletClockwise) {
 TEST_F(Boss6Test, OpensAndClosesTheScissorsWithOneBulletStraightDownWhereTheyMeet) {
     Tuned({.time3 = 1, .rate3 = 0.125f}, 3);
     Play(2);
-    const std::vector<std::vector<Shot>> shots = Volleys(TakeShots());
+    const std::vector<Volley> shots = Volleys(TakeShots());
     const float halves[] = {30, 20, 10, 0, 10, 20, 30, 20};
     ASSERT_EQ(shots.size(), std::size(halves));
     for (std::size_t i = 0; i < shots.size(); ++i) {
         const float half = halves[i];
         if (half == 0) {
-            ExpectAngles(shots[i], {Down}, "single");
+            ExpectAngles(shots[i].shots, {Down}, "single");
         } else {
-            ExpectAngles(shots[i], {Down + half, Down - half}, "pair");
+            ExpectAngles(shots[i].shots, {Down + half, Down - half}, "pair");
         }
-        EXPECT_EQ(shots[i][0].speed, 4);
+        EXPECT_EQ(shots[i].shots[0].speed, 4);
     }
 }
 
