@@ -5,6 +5,8 @@
 #include "bosses/boss2.h"
 #include "bosses/boss3.h"
 #include "bosses/boss4.h"
+#include "bosses/boss5.h"
+#include "bosses/boss6.h"
 #include "bosses/boss9.h"
 #include "bosses/boss_file.h"
 
@@ -13,6 +15,8 @@ void RegisterBossTemplates() {
     RegisterBoss<Boss2>(2);
     RegisterBoss<Boss3>(3);
     RegisterBoss<Boss4>(4);
+    RegisterBoss<Boss5>(5);
+    RegisterBoss<Boss6>(6);
     RegisterBoss<Boss9>(9);
     RegisterBoss<Boss10>(10);
     RegisterBoss<Boss11>(11);
