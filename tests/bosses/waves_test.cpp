@@ -50,8 +50,10 @@ protected:
 
 TEST_P(BossWaves, FightTwiceInOneBattleAndWholeTheSecondTime) {
     const int number = GetParam();
-    if (!Template::Load(BossTemplatePath(number)))
-        GTEST_SKIP() << "boss " << number << " is not in the game";
+    // The waves find a boss by its place among all of them, so those below it must be there too.
+    for (int below = 1; below <= number; ++below)
+        if (!Template::Load(BossTemplatePath(below)))
+            GTEST_SKIP() << "boss " << below << " is not in the game";
     WaveData wave;
     wave.WaveType = WaveType::Boss;
     wave.Boss.BossIndex = number;
