@@ -57,8 +57,12 @@ void Boss12::Start() {
     _leftLaser = Laser("LeftLaser");
     _rightLaser = Laser("RightLaser");
     _charge = _twoHands->FindChild("Charge");
-    // It chooses from its first frame on, also while it slides in, when nothing can hurt it yet.
+    // It chooses from the first frame of each life on, also while it slides in, when nothing can hurt it yet.
     StartChoice();
+}
+
+void Boss12::Wake() {
+    Boss::Wake();
     if (Anim)
         Anim->OnComplete.Add(this, &Boss12::OnComplete);
 }

@@ -42,6 +42,8 @@ private:
     friend Boss12Event;
 
     void OnAttach() override;
+    void Wake() override;
+    /// At each spawn.
     void Start() override;
     void OnEnable() override;
     void OnEnemyDie() override;

@@ -141,11 +141,15 @@ void Boss13::Start() {
     _leftHand = Point("LeftHand");
     _rightHand = Point("RightHand");
     _giftPortal = Point("GiftPortal");
+    PlayOnce(0, AppearAnim);
+}
+
+void Boss13::Wake() {
+    Boss::Wake();
     if (Anim) {
         Anim->OnEvent.Add(this, &Boss13::OnEvent);
         Anim->OnComplete.Add(this, &Boss13::OnComplete);
     }
-    PlayOnce(0, AppearAnim);
 }
 
 // A golem that comes again starts with its shield down and its mortars to grow, whatever its last life ended in.

@@ -70,6 +70,8 @@ public:
     Routine RunAttack(int number) override;
 
 private:
+    void Wake() override;
+    /// At each spawn.
     void Start() override;
     void OnEnable() override;
 

@@ -147,7 +147,7 @@ TEST_F(Boss12Test, TheHalloweenModeShortensItsPause) {
     EXPECT_FLOAT_EQ(boss.timePerAttack(), pause - 0.4f);
 }
 
-TEST_F(Boss12Test, KilledWhileItGathersFireItComesBackClearAndChoosesAfterItsEntry) {
+TEST_F(Boss12Test, KilledWhileItGathersFireItComesBackClearAndChoosesFromItsFirstFrameAgain) {
     Boss12& boss = Lord();
     Play(0.1f);
     boss.StartRoutine(boss.RunAttack(4));
@@ -155,14 +155,19 @@ TEST_F(Boss12Test, KilledWhileItGathersFireItComesBackClearAndChoosesAfterItsEnt
     const SceneObject& charge = *boss.Object().FindChild("ViewObj/Render/TwoHands/Charge");
     EXPECT_TRUE(charge.ActiveSelf());
     boss.EnemyBase->TakeDamage(1e9f, false);
-    Time::SetScale(1);
+    // Until the slow motion of its death has passed.
+    Play(4);
     TakeShots();
 
     Boss12& again = Place<Boss12>(12);
     EXPECT_EQ(&again, &boss);
     EXPECT_FALSE(charge.ActiveSelf());
-    EXPECT_EQ(Playing(again), "Appear");
-    EXPECT_NEAR(Until(again, "Idle"), 1.2f, 0.05f) << "a whole loop of its entry chooses";
+    EXPECT_EQ(Playing(again), "Idle");
+    // One choice, not one more at each completion: the pause, then an attack.
+    Step(int(again.timePerAttack() * 60) - 2);
+    EXPECT_EQ(Playing(again), "Idle");
+    Step(4);
+    EXPECT_NE(Playing(again), "Idle");
 }
 
 } // namespace
