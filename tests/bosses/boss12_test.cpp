@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Boss12Test, EachAttackFiresOnItsEventAsItsFileSays) {
-    // From the file: pairs of 4 at 0.35 s and 3.2, a spray of 24 at 0.1 s and 2.6, a fireball at 2.4; the events
+    // From the file: 5 pairs at 0.3 s and 3.2, a spray of 30 at 0.1 s and 2.6, a fireball at 2.4; the events
     // come 0.7, 0.9 and 1.3 s into the animations.
     const struct {
         int attack;
@@ -37,8 +37,8 @@ TEST_F(Boss12Test, EachAttackFiresOnItsEventAsItsFileSays) {
         float apart, speed;
         std::vector<std::string> muzzles;
     } cases[] = {
-        {1, 0.7f, 8, 0.35f, 3.2f, {"LeftHand", "RightHand"}},
-        {3, 0.9f, 24, 0.1f, 2.6f, {"Mouth"}},
+        {1, 0.7f, 10, 0.3f, 3.2f, {"LeftHand", "RightHand"}},
+        {3, 0.9f, 30, 0.1f, 2.6f, {"Mouth"}},
         {4, 1.3f, 1, 0, 2.4f, {"TwoHands"}},
     };
     for (const auto& test : cases) {

@@ -130,7 +130,7 @@ TEST_F(Boss13Test, ItsMortarsLobBurstingBaublesRightThenLeftHalfASecondAfterEach
 TEST_F(Boss13Test, ThrowsStartOnceMoreThanTheyThrowAndGiftsFallAtRandomBelowThePortal) {
     // The throwing phase of each order, from the breaking of the last mortar: a pause of 1.2 s, a throw that starts
     // every 0.8 s and throws its snowball 0.3 s in and its candy 0.56 s in; and the portal's 1.4 s, after a pause,
-    // and then 16 gifts 0.25 s apart.
+    // and then 20 gifts 0.2 s apart.
     const struct {
         Type order;
         int throws;
@@ -171,9 +171,9 @@ TEST_F(Boss13Test, ThrowsStartOnceMoreThanTheyThrowAndGiftsFallAtRandomBelowTheP
         EXPECT_THAT(times(From(shots, 1)), near(test.candies));
 
         const std::vector<Shot> gifts = From(shots, 0);
-        ASSERT_EQ(gifts.size(), 16u);
+        ASSERT_EQ(gifts.size(), 20u);
         for (std::size_t i = 0; i < gifts.size(); ++i) {
-            EXPECT_NEAR(gifts[i].time - broken, test.gifts + 0.25f * float(i), 0.05f) << i;
+            EXPECT_NEAR(gifts[i].time - broken, test.gifts + 0.2f * float(i), 0.05f) << i;
             const float angle = AngleOf(gifts[i].direction);
             EXPECT_GE(angle, -120.01f);
             EXPECT_LE(angle, -60.99f);
