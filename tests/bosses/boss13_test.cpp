@@ -105,6 +105,12 @@ TEST_F(Boss13Test, TheShieldKeepsTheBodyWholeUntilTheLastMortarBreaksAndStillBli
     EXPECT_TRUE(shield.ActiveSelf()) << "while it blinks out";
     Play(1.2f);
     EXPECT_FALSE(shield.ActiveSelf());
+
+    // Dropped again when it is down already, it neither shows nor blinks.
+    boss.Shield->DoDisappear();
+    Play(0.1f);
+    EXPECT_FALSE(shield.ActiveSelf());
+    EXPECT_FALSE(Shielded(boss));
 }
 
 TEST_F(Boss13Test, ItsMortarsLobBurstingBaublesRightThenLeftHalfASecondAfterEachShot) {
