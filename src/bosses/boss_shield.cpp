@@ -38,11 +38,11 @@ void BossShield::Update() {
 
 Routine BossShield::Blink() {
     _count = 0;
-    while (_count < _BLINK_TIME) {
+    while (_count < BLINK_TIME) {
         _sprite->SetEnabled(true);
-        co_await Seconds(_BLINK_DELTA);
+        co_await Seconds(BLINK_DELTA);
         _sprite->SetEnabled(false);
-        co_await Seconds(_BLINK_DELTA);
+        co_await Seconds(BLINK_DELTA);
     }
 }
 

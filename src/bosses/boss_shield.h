@@ -10,9 +10,10 @@ class SpriteRenderer;
 /// On a child of the boss, with the shield's sprite and collider. It keeps the life that its template gives it.
 class BossShield : public Enemy {
 public:
-    static constexpr float _BLINK_TIME = 1.0f;
+    // Without the leading underscore, which with a capital letter would be a name kept for the compiler.
+    static constexpr float BLINK_TIME = 1.0f;
     /// The sprite stays on, and then off, this long in each step of a blink.
-    static constexpr float _BLINK_DELTA = 0.05f;
+    static constexpr float BLINK_DELTA = 0.05f;
 
     /// Protects the boss at once.
     void DoAppear();
