@@ -1,6 +1,7 @@
 #include "data/check.h"
 
 #include "data/aircraft/aircraft_tables.h"
+#include "data/bosses/boss_info_data.h"
 #include "data/cards/card_data.h"
 #include "data/economy/black_market_data.h"
 #include "data/economy/daily_reward_data.h"
@@ -69,6 +70,8 @@ std::vector<TableFault> CheckTables() {
     check.Run<MissionData>();
     check.Run<AchievementData>();
     check.Run<BossBattleData>();
+    check.Run<BossInfoData>();
+    check.Run<BossBattleEditData>();
     return check.Faults();
 }
 

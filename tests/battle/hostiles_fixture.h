@@ -10,6 +10,7 @@
 #include "battle/seams/aircraft.h"
 #include "battle/seams/pickups.h"
 #include "data/tables/enemies_data.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -22,6 +23,8 @@ class TargetAircraft : public Aircraft, public Pickups {
 public:
     int hits = 0;
     std::vector<Vec2> coinThrows;
+    /// What was dropped, and when.
+    std::vector<std::pair<ItemType, float>> drops;
 
 private:
     void OnAttach() override {
@@ -36,7 +39,10 @@ private:
     void HitPlayer() override { ++hits; }
     void SetPlayerWin() override {}
 
-    SceneObject& DropItem(ItemType, Vec2) override { return Object(); }
+    SceneObject& DropItem(ItemType type, Vec2) override {
+        drops.emplace_back(type, Time::Now());
+        return Object();
+    }
     void ThrowCoin(Vec2, Vec2 offset) override { coinThrows.push_back(offset); }
     void ClearPickups() override {}
 };

@@ -26,6 +26,7 @@ constexpr ContactSheet ContactSheets[] = {
     {"ships", "Skeletons/Ships", 5, 1, 0},
     {"drones", "Skeletons/Drones", 5, 1.6f, 0},
     {"enemies", "Skeletons/Enemies", 6, 0.9f, -90},
+    {"bosses", "Skeletons/Bosses", 4, 0.45f, 0},
 };
 
 std::vector<std::string> InNumberOrder(std::vector<std::string> paths) {

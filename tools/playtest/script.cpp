@@ -5,6 +5,7 @@
 #include "engine/storage/data_folder.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
+#include "playtest/staging.h"
 #include "playtest/values.h"
 
 #include <fmt/core.h>
@@ -159,6 +160,7 @@ private:
             {"expect", [&] { Expect(words, 0); }},
             {"remember", [&] { Remember(words.Next()); }},
             {"screenshot", [&] { Screenshot(words.Next()); }},
+            {"boss", [&] { StageBoss(words); }},
         };
         const std::string name = words.Next();
         if (!commands.contains(name))
@@ -167,6 +169,11 @@ private:
         if (!words.Empty())
             throw Failure(fmt::format("\"{}\" is left over", words.Next()));
         ++figures.commands;
+    }
+
+    static void StageBoss(Words& words) {
+        const int number = int(words.Number());
+        ::StageBoss(number, words.Empty() ? 0 : int(words.Number()));
     }
 
     static void SetDate(const std::string& text) {

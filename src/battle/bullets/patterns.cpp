@@ -9,6 +9,22 @@ EnemyBulletMove& Fire(const TemplateRef& bullet, Vec2 from, float angle) {
     return mover;
 }
 
+EnemyBulletMove& Fire(const TemplateRef& bullet, Vec2 from, Vec2 direction, float speed) {
+    auto& mover = EnemyBulletPool::Instance()->Pool.Spawn(bullet, from).Get<EnemyBulletMove>();
+    mover.ResetMoveSpeed();
+    mover.MoveSpeed = speed;
+    mover.SetDirect(direction, true);
+    return mover;
+}
+
+EnemyBulletMove& Fire(const TemplateRef& bullet, Vec2 from, float angle, float speed) {
+    return Fire(bullet, from, DirectionOf(angle), speed);
+}
+
+Vec2 TowardsAircraft(Vec2 from) {
+    return Normalized(Aircraft::Current().Position() - from);
+}
+
 float Aimed(Vec2 from) {
     return AngleOf(Aircraft::Current().Position() - from);
 }

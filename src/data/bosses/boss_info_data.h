@@ -30,6 +30,7 @@ struct BossInfoData : Table<BossInfoData> {
     std::string GetNameBoss(int key) const;
 
     void Fields(Archive& archive);
+    void Check(TableCheck& check) const;
 };
 
 struct BossBattleEditData : Table<BossBattleEditData> {
@@ -52,4 +53,5 @@ struct BossBattleEditData : Table<BossBattleEditData> {
     const BossBattleEditDataBase* Find(int key) const;
 
     void Fields(Archive& archive);
+    void Check(TableCheck& check) const;
 };

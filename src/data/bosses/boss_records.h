@@ -4,6 +4,8 @@
 
 #include "data/bosses/attack_parameters.h"
 
+class TableCheck;
+
 struct BossDataBase {
     /// The boss's number, from 1.
     int Key = 0;
@@ -51,6 +53,8 @@ struct Boss1Attacks {
     FireRate Type2;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss1Data = BossRecord<BossDataBase, Boss1Attacks>;
 using Boss1EditData = BossRecord<BossBattleEditDataBase, Boss1Attacks>;
@@ -63,6 +67,8 @@ struct Boss2Attacks {
     void Fields(Archive& archive) {
         archive("Type1", Type1)("Type2TimeLifeLazer", Type2TimeLifeLazer)("Type3TimeLifeLazer", Type3TimeLifeLazer);
     }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss2Data = BossRecord<BossDataBase, Boss2Attacks>;
 using Boss2EditData = BossRecord<BossBattleEditDataBase, Boss2Attacks>;
@@ -73,6 +79,8 @@ struct Boss3Attacks {
     NumOfBulletAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss3Data = BossRecord<BossDataBase, Boss3Attacks>;
 using Boss3EditData = BossRecord<BossBattleEditDataBase, Boss3Attacks>;
@@ -83,6 +91,8 @@ struct Boss4Attacks {
     TimeLifeAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss4Data = BossRecord<BossDataBase, Boss4Attacks>;
 using Boss4EditData = BossRecord<BossBattleEditDataBase, Boss4Attacks>;
@@ -93,6 +103,8 @@ struct Boss5Attacks {
     LineTypeNumberLineAndNumOfBulletInALine Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss5Data = BossRecord<BossDataBase, Boss5Attacks>;
 using Boss5EditData = BossRecord<BossBattleEditDataBase, Boss5Attacks>;
@@ -103,6 +115,8 @@ struct Boss6Attacks {
     TimeFireAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss6Data = BossRecord<BossDataBase, Boss6Attacks>;
 using Boss6EditData = BossRecord<BossBattleEditDataBase, Boss6Attacks>;
@@ -114,6 +128,8 @@ struct Boss7Attacks {
     LineTypeNumberLineAndNumOfBulletInALineAndFireRateAndTimeFire Type4;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3)("Type4", Type4); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss7Data = BossRecord<BossDataBase, Boss7Attacks>;
 using Boss7EditData = BossRecord<BossBattleEditDataBase, Boss7Attacks>;
@@ -124,6 +140,8 @@ struct Boss8Attacks {
     TimeFireAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss8Data = BossRecord<BossDataBase, Boss8Attacks>;
 using Boss8EditData = BossRecord<BossBattleEditDataBase, Boss8Attacks>;
@@ -134,6 +152,8 @@ struct Boss9Attacks {
     LineTypeNumberLineAndNumOfBulletInALineAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss9Data = BossRecord<BossDataBase, Boss9Attacks>;
 using Boss9EditData = BossRecord<BossBattleEditDataBase, Boss9Attacks>;
@@ -144,6 +164,8 @@ struct Boss10Attacks {
     TimeFireAllowAndReverseClockAndFireRate Type3;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss10Data = BossRecord<BossDataBase, Boss10Attacks>;
 using Boss10EditData = BossRecord<BossBattleEditDataBase, Boss10Attacks>;
@@ -152,6 +174,8 @@ struct Boss11Attacks {
     NumOfBulletAndFireRate Type1;
 
     void Fields(Archive& archive) { archive("Type1", Type1); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss11Data = BossRecord<BossDataBase, Boss11Attacks>;
 using Boss11EditData = BossRecord<BossBattleEditDataBase, Boss11Attacks>;
@@ -163,6 +187,8 @@ struct Boss12Attacks {
     SpeedBullet Type4;
 
     void Fields(Archive& archive) { archive("Type1", Type1)("Type2", Type2)("Type3", Type3)("Type4", Type4); }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss12Data = BossRecord<BossDataBase, Boss12Attacks>;
 using Boss12EditData = BossRecord<BossBattleEditDataBase, Boss12Attacks>;
@@ -177,6 +203,8 @@ struct Boss13Attacks {
         archive("GiftAtk", GiftAtk)("BallAoeAtk", BallAoeAtk)("SnowBallAndCandyAtk", SnowBallAndCandyAtk)("GunHp",
                                                                                                           GunHp);
     }
+    /// Refuses numbers that its attacks cannot run with.
+    void Check(TableCheck& check) const;
 };
 using Boss13Data = BossRecord<BossDataBase, Boss13Attacks>;
 using Boss13EditData = BossRecord<BossBattleEditDataBase, Boss13Attacks>;

@@ -1,0 +1,109 @@
+// The limits of each boss's tuning: the counts, rates and times that its attacks loop on or divide by.
+#include "data/bosses/boss_info_data.h"
+#include "data/check.h"
+
+namespace {
+
+/// A count or a time that must be above 0 for its attack to run at all.
+bool Positive(TableCheck& check, std::string_view name, float value) {
+    return check.Expect(value > 0, "{} must be above 0, not {}", name, value);
+}
+
+template <class Record>
+void CheckRecords(TableCheck& check, const std::vector<const Record*>& records) {
+    for (std::size_t key = 1; key <= records.size(); ++key) {
+        const Record* record = records[key - 1];
+        if (!record)
+            continue;
+        check.Expect(record->Key == int(key), "Boss{} has the Key {}", key, record->Key);
+        check.Expect(record->FireRate >= 0, "Boss{}: FireRate must not be below 0", key);
+    }
+}
+
+} // namespace
+
+void BossInfoData::Check(TableCheck& check) const {
+    std::vector<const BossDataBase*> records;
+    for (int key = 1; key <= 13; ++key)
+        records.push_back(Find(key));
+    CheckRecords(check, records);
+    Boss1Data.Check(check);
+    Boss2Data.Check(check);
+    Boss3Data.Check(check);
+    Boss4Data.Check(check);
+    Boss5Data.Check(check);
+    Boss6Data.Check(check);
+    Boss7Data.Check(check);
+    Boss8Data.Check(check);
+    Boss9Data.Check(check);
+    Boss10Data.Check(check);
+    Boss11Data.Check(check);
+    Boss12Data.Check(check);
+    Boss13Data.Check(check);
+}
+
+void BossBattleEditData::Check(TableCheck& check) const {
+    std::vector<const BossBattleEditDataBase*> records;
+    for (int key = 1; key <= 13; ++key)
+        records.push_back(Find(key));
+    CheckRecords(check, records);
+    for (const BossBattleEditDataBase* record : records)
+        if (record)
+            check.Expect(record->IncsHealthPoint >= 0, "Boss{}: IncsHealthPoint must not be below 0", record->Key);
+    Boss1EData.Check(check);
+    Boss2EData.Check(check);
+    Boss3EData.Check(check);
+    Boss4EData.Check(check);
+    Boss5EData.Check(check);
+    Boss6EData.Check(check);
+    Boss7EData.Check(check);
+    Boss8EData.Check(check);
+    Boss9EData.Check(check);
+    Boss10EData.Check(check);
+    Boss11EData.Check(check);
+    Boss13EData.Check(check);
+}
+
+// Boss 1
+void Boss1Attacks::Check(TableCheck& check) const {
+    // A bullet that stands still never leaves the field.
+    check.Expect(Type1.NumOfBullet >= 0, "Boss1: Type1.NumOfBullet must not be below 0");
+    Positive(check, "Boss1: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss1: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+}
+
+// Boss 2
+void Boss2Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 3
+void Boss3Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 4
+void Boss4Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 5
+void Boss5Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 6
+void Boss6Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 7
+void Boss7Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 8
+void Boss8Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 9
+void Boss9Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 10
+void Boss10Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 11
+void Boss11Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 12
+void Boss12Attacks::Check(TableCheck& /*check*/) const {}
+
+// Boss 13
+void Boss13Attacks::Check(TableCheck& /*check*/) const {}

@@ -1,0 +1,92 @@
+// The fixture of the bosses: the battle's pools and a boss on them, with an aircraft that only counts its hits, and a
+// note of every bullet that the boss fires.
+#pragma once
+
+#include "battle/bullets/enemy_bullet.h"
+#include "battle/hostiles_fixture.h"
+#include "bosses/boss.h"
+#include "bosses/boss_file.h"
+#include "data/game_play_state.h"
+#include "support/fake_screens.h"
+
+#include <map>
+
+/// A bullet as it left: where from, which way, how fast, and when.
+struct Shot {
+    Vec2 from, direction;
+    float speed = 0, time = 0;
+};
+
+class BossTest : public HostilesTest {
+protected:
+    BossTest() {
+        RegisterBossTemplates();
+        Add<FakeScreens>();
+    }
+
+    /// As the waves bring it in wave play, already in place: tuned by its table, then by `tune`, and started.
+    template <class T = Boss>
+    T& Place(int number, ModePlay mode = ModePlay::Endless, const std::function<void(T&)>& tune = {}) {
+        GamePlayState::Instance().ModePlay = mode;
+        SceneObject& object = EnemyPool::Instance()->SpawnBoss(number - 1);
+        object.SetPosition({0, 3.43f});
+        auto& boss = dynamic_cast<T&>(object.Get<Boss>());
+        boss.TakeWaveTuning();
+        if (tune)
+            tune(boss);
+        Step();
+        return boss;
+    }
+
+    /// The same, and attacking.
+    template <class T = Boss>
+    T& Spawn(int number, ModePlay mode = ModePlay::Endless, const std::function<void(T&)>& tune = {}) {
+        T& boss = Place<T>(number, mode, tune);
+        boss.StartAttack();
+        return boss;
+    }
+
+    /// Steps, noting the bullets that appear.
+    void Play(float seconds) {
+        for (int step = 0; step < int(std::lround(seconds * 60)); ++step) {
+            Step();
+            Collect();
+        }
+    }
+
+    /// The bullets fired since the last call.
+    std::vector<Shot> TakeShots() { return std::exchange(shots, {}); }
+
+    static std::vector<float> Angles(const std::vector<Shot>& fired) {
+        std::vector<float> angles;
+        for (const Shot& shot : fired)
+            angles.push_back(AngleOf(shot.direction));
+        return angles;
+    }
+
+private:
+    void Collect() {
+        std::vector<PoolBehaviour*> live;
+        EnemyBulletPool::Instance()->Pool.GetAllSpawnedAsList(live);
+        std::map<const SceneObject*, Vec2> now;
+        for (const PoolBehaviour* bullet : live) {
+            const SceneObject& object = bullet->Object();
+            now[&object] = object.Position();
+            // One that has jumped was returned and fired again within the step.
+            const auto before = seen.find(&object);
+            if (before != seen.end() && Distance(before->second, object.Position()) < 0.5f)
+                continue;
+            Shot& shot = shots.emplace_back();
+            shot.from = object.Position();
+            shot.time = Time::Now();
+            if (const auto* mover = object.Find<EnemyBulletMove>())
+                shot.speed = mover->MoveSpeed;
+            if (const auto* mover = object.Find<EnemyBulletMoveDirect>())
+                shot.direction = mover->MoveDirect;
+        }
+        seen = std::move(now);
+    }
+
+    std::map<const SceneObject*, Vec2> seen;
+    std::vector<Shot> shots;
+};

@@ -1,0 +1,41 @@
+#include "playtest/staging.h"
+
+#include "battle/enemies/enemy_pool.h"
+#include "battle/flow/game_controller.h"
+#include "battle/seams/battle_screens.h"
+#include "bosses/boss.h"
+#include "data/table.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// From after its first update, once it has taken what its file authors.
+Routine Repeat(Boss& boss, int attack) {
+    co_await NextFrame();
+    co_await NextFrame();
+    for (;;)
+        co_await boss.RunAttack(attack);
+}
+
+} // namespace
+
+void StageBoss(int number, int attack) {
+    if (!GameController::Instance)
+        throw std::runtime_error("a boss can only be staged in a battle");
+    if (!HasIndex(Brantle::BossResouceLoader::Instance().BossTemplates, number - 1))
+        throw std::runtime_error(fmt::format("there is no boss {}", number));
+    GameController::Instance->StopGame();
+
+    SceneObject& object = EnemyPool::Instance()->SpawnBoss(number - 1);
+    object.SetPosition({0, 3.43f});
+    auto& boss = object.Get<Boss>();
+    boss.TakeWaveTuning();
+    BattleScreens::Current().InitHpBar(boss.EnemyBase->CurHp, boss.EnemyBase->NumberBar);
+    if (attack > boss.AttackCount())
+        throw std::runtime_error(fmt::format("boss {} has {} attacks", number, boss.AttackCount()));
+    if (attack > 0)
+        boss.StartRoutine(Repeat(boss, attack));
+    else
+        boss.After(NextFrame(), [&boss] { boss.StartAttack(); });
+}
