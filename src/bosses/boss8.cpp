@@ -117,10 +117,11 @@ Routine Boss8::Attack1() {
 Routine Boss8::Attack2() {
     PlayLoop(1, Attack2Anim);
     const int count = _type2NumOfBulletInALine;
-    const auto step = float(90 / count);
+    const int wholeStep = 90 / count, stepsBefore = count / 2;
+    const auto step = float(wholeStep);
     const float aim = -std::abs(AngleOf(Aircraft::Current().Position() - Object().Position()));
     for (int fan = 0; fan < _type2NumOfLine; ++fan) {
-        for (const float angle : Sweep(aim - step * float(count / 2), count, step))
+        for (const float angle : Sweep(aim - step * float(stepsBefore), count, step))
             for (const SceneObject* muzzle : {&*_leftAttack, &*_rightAttack})
                 Fire(_bulletBase, muzzle->Position(), angle, _type2SpeedOfBullet);
         co_await Seconds(0.15f);
