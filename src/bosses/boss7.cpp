@@ -29,6 +29,12 @@ void Boss7::Build(SceneObject& object, const BossFile<Setup>& file) {
     Depths::Boss.Place(render.AddChild(SubAnimName).Add<Skeleton>(file.Setup.SubSkeleton), 1);
 }
 
+void Boss7::BuildFigure(SceneObject& object, const BossFile<Setup>& file) {
+    const auto& figure = object.Get<Skeleton>();
+    auto& crown = object.AddChild(SubAnimName).Add<Skeleton>(file.Setup.SubSkeleton, file.AppearAnim);
+    crown.SetSorting(figure.Layer(), figure.Order() + 1);
+}
+
 void Boss7::Take(const Boss7Attacks& attacks, float fireRate) {
     _type1NumOfBullet = attacks.Type1.NumOfBullet;
     _type1FireOfRate = attacks.Type1.FireOfRate;

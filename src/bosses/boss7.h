@@ -24,8 +24,9 @@ public:
 
     explicit Boss7(const Setup& setup);
 
-    /// Lays the crown over the figure.
+    /// Lays the crown over the figure, in battle and in the boss ladder's list.
     static void Build(SceneObject& object, const BossFile<Setup>& file);
+    static void BuildFigure(SceneObject& object, const BossFile<Setup>& file);
 
     void AssignBossData(const BossDataBase& bossDatabase) override;
     void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;

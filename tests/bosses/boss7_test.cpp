@@ -295,6 +295,14 @@ TEST_F(Boss7Test, ComesBackUnlitAndAppearingAfterADeathMidChargeAndMidFlash) {
     EXPECT_FALSE(TakeShots().empty()) << "and fights again";
 }
 
+TEST_F(Boss7Test, WearsItsCrownInTheLaddersListToo) {
+    SceneObject& figure = Template::Load(BossFigurePath(7))->Build();
+    const SceneObject* crown = figure.FindChild("SubAnim");
+    ASSERT_NE(crown, nullptr);
+    EXPECT_EQ(crown->Get<Skeleton>().Current(0), "Appear");
+    EXPECT_GT(crown->Get<Skeleton>().Order(), figure.Get<Skeleton>().Order()) << "over the figure";
+}
+
 TEST(Boss7Tuning, RefusesAimedPairsThatNeverEndAndShotsThatStandStill) {
     struct Case {
         std::function<void(Boss7Attacks&)> change;
