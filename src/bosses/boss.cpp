@@ -61,6 +61,7 @@ void Boss::OnEnable() {
     _numItem = 0;
     _effectTakeDamage = false;
     IsAttacking = false;
+    startAgain = startedBefore;
     EnemyBase->NoDam = true;
     // Its last entry may have been cut short.
     EnemyBase->ViewObj->SetLocalPosition(viewHome);
@@ -115,6 +116,10 @@ Routine Boss::AttackLoop() {
 }
 
 void Boss::Update() {
+    // After the spawner has tuned it, as the engine's start is the first time.
+    if (std::exchange(startAgain, false))
+        Start();
+    startedBefore = true;
     if (!BossWave || GamePlayState::Instance().ModePlay == ModePlay::Endless || _numItem != 0)
         return;
     const std::vector<BossHpInfor>& thresholds = BossWave->Boss.Hps;

@@ -57,6 +57,7 @@ protected:
     void Wake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// Subclasses that have one of their own call this first.
     void Update() override;
 
     virtual void OnEnemyHitDam();
@@ -87,6 +88,8 @@ private:
     std::shared_ptr<const BossFileBase> file;
     /// Where the view stands once it has slid in.
     Vec2 viewHome;
+    /// The engine starts a component once, but a pooled boss sets itself up again at each spawn.
+    bool startedBefore = false, startAgain = false;
     bool _effectTakeDamage = false;
     int _bossHpItemIndex = 0;
     int _numItem = 0;

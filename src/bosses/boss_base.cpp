@@ -1,20 +1,21 @@
 #include "bosses/boss_base.h"
 
 SceneObject& BossBase::GetClosestTran(Vec2 from) {
-    if (Part.empty())
-        return RenderTran ? *RenderTran : Object();
-    std::size_t best = 0;
+    SceneObject* best = nullptr;
     float distance = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < Part.size(); ++i) {
-        if (!Part[i]->IsPart)
+    for (const Handle<EnemyTriggerDam>& part : Part) {
+        if (!part->IsPart)
             continue;
-        const float d = Distance(from, Part[i]->Object().Position());
+        const float d = Distance(from, part->Object().Position());
         if (d < distance) {
             distance = d;
-            best = i;
+            best = &part->Object();
         }
     }
-    return Part[best]->Object();
+    // Once every part has broken off or died, there is only the body to aim at, not the debris.
+    if (!best)
+        return RenderTran ? *RenderTran : Object();
+    return *best;
 }
 
 void BossBase::FindPart() {

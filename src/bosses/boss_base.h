@@ -10,7 +10,7 @@ public:
     std::vector<Handle<EnemyTriggerDam>> Part;
     std::vector<Vec2> PositionPart;
 
-    /// The nearest part that homing weapons may aim at; the first part when none may be; the body without parts.
+    /// The nearest part that homing weapons may aim at; the body when there is none.
     SceneObject& GetClosestTran(Vec2 from) override;
     /// Takes the parts and their places from the children of the view.
     void FindPart();

@@ -1,10 +1,23 @@
 #include "bosses/boss1.h"
+#include "bosses/boss10.h"
+#include "bosses/boss11.h"
+#include "bosses/boss14.h"
+#include "bosses/boss3.h"
+#include "bosses/boss4.h"
 #include "bosses/boss7.h"
 #include "bosses/boss8.h"
+#include "bosses/boss9.h"
 #include "bosses/boss_file.h"
 
 void RegisterBossTemplates() {
     RegisterBoss<Boss1>(1);
+    RegisterBoss<Boss3>(3);
+    RegisterBoss<Boss4>(4);
     RegisterBoss<Boss7>(7);
     RegisterBoss<Boss8>(8);
+    RegisterBoss<Boss9>(9);
+    RegisterBoss<Boss10>(10);
+    RegisterBoss<Boss11>(11);
+    Boss14::RegisterMinion();
+    RegisterBoss<Boss14>(14);
 }

@@ -28,7 +28,9 @@ protected:
     template <class T = Boss>
     T& Place(int number, ModePlay mode = ModePlay::Endless, const std::function<void(T&)>& tune = {}) {
         GamePlayState::Instance().ModePlay = mode;
-        SceneObject& object = EnemyPool::Instance()->SpawnBoss(number - 1);
+        // By its own name, so that a boss can be tried before those numbered below it are written.
+        SceneObject& object =
+            EnemyPool::Instance()->Pool.Spawn(Assets::Get<Template>(BossTemplatePath(number))).Object();
         object.SetPosition({0, 3.43f});
         auto& boss = dynamic_cast<T&>(object.Get<Boss>());
         boss.TakeWaveTuning();

@@ -135,12 +135,33 @@ TEST_F(Bosses, ComeBackWholeAfterADeathInTheMiddleOfEverything) {
     EXPECT_EQ(again.Anim->Current(0), again.AppearAnim);
     again.TakeWaveTuning();
     Step();
+    EXPECT_EQ(again.Anim->Current(0), again.IdleAnim) << "it sets itself up again, as at its first spawn";
     again.StartAttack();
     Life(again).TakeDamage(1, false);
     Step();
     EXPECT_GT(again.MaterialSkin->Flash, 0) << "it flashes again";
     Play(3);
     EXPECT_THAT(TakeShots(), testing::Not(testing::IsEmpty()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Bosses, HomingWeaponsAimAtTheNearestLivePartAndThenAtTheBody) {
+    Boss& plain = Spawn(1);
+    EXPECT_EQ(&Life(plain).GetClosestTran({0, -3}), &*Life(plain).RenderTran);
+    Life(plain).Die(false, true);
+
+    BossBase& armoured = Life(Spawn(11));
+    ASSERT_GE(armoured.Part.size(), 2u);
+    const Vec2 nearFirst = armoured.Part[0]->Object().Position();
+    EXPECT_EQ(&armoured.GetClosestTran(nearFirst), &armoured.Part[0]->Object());
+    armoured.Part[0]->IsPart = false;
+    EXPECT_NE(&armoured.GetClosestTran(nearFirst), &armoured.Part[0]->Object()) << "a broken part is passed over";
+    for (const Handle<EnemyTriggerDam>& part : armoured.Part)
+        part->IsPart = false;
+    EXPECT_EQ(&armoured.GetClosestTran(nearFirst), &*armoured.RenderTran) << "and with none left, the body";
 }
 
 } // namespace

@@ -50,8 +50,10 @@ protected:
 
 TEST_P(BossWaves, FightTwiceInOneBattleAndWholeTheSecondTime) {
     const int number = GetParam();
-    if (!Template::Load(BossTemplatePath(number)))
-        GTEST_SKIP() << "boss " << number << " is not in the game";
+    // The waves find a boss by its place among all of them, so those below it must be there too.
+    for (int below = 1; below <= number; ++below)
+        if (!Template::Load(BossTemplatePath(below)))
+            GTEST_SKIP() << "boss " << below << " is not in the game";
     WaveData wave;
     wave.WaveType = WaveType::Boss;
     wave.Boss.BossIndex = number;
@@ -81,5 +83,25 @@ TEST_P(BossWaves, FightTwiceInOneBattleAndWholeTheSecondTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, BossWaves, testing::Range(1, 15));
+
+TEST_F(BossWaves, ABossBombedOnItsWayInNeverAttacks) {
+    WaveData wave;
+    wave.WaveType = WaveType::Boss;
+    Assets::Provide("Levels/Level 01", LevelOf({wave}));
+    GamePlayState::Instance().ModePlay = ModePlay::Normal;
+    *journal = {};
+    Scene::Load("Battle");
+    Step();
+    RunUntil([] { return Current() != nullptr; }, 30);
+    Boss& boss = *Current();
+    Step(10);
+    // A bomb's damage gets through where shots don't.
+    boss.EnemyBase->TakeDamage(1e9f, true);
+    Time::SetScale(1);
+    EXPECT_FALSE(boss.IsAttacking);
+    EXPECT_FALSE(Fights(5));
+    EXPECT_FALSE(boss.IsAttacking);
+    RunUntil([] { return journal->Count("win popup") > 0; }, 60);
+}
 
 } // namespace

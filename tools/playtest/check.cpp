@@ -28,8 +28,8 @@ public:
         Each<Sprite>("");
         Each<SkeletonData>("Skeletons");
         Each<ParticleEffect>("Particles");
-        for (const char* folder : {"Levels", "Halloween"})
-            Each<LevelData>(folder, CheckLevel);
+        Each<LevelData>("Levels", [](const LevelData& level) { CheckLevel(level, false); });
+        Each<LevelData>("Halloween", [](const LevelData& level) { CheckLevel(level, true); });
         CheckEndlessGroups();
         Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
         Assets::Get<TutorialRegister>("Tutorials");
@@ -74,13 +74,22 @@ private:
         result.faults.push_back(fault.starts_with("assets/") ? fault : path + ": " + fault);
     }
 
-    /// What a level refers to beyond the libraries, which its loader has checked.
-    static void CheckLevel(const LevelData& level) {
+    /// What a level refers to beyond the libraries, which its loader has checked. Pumpkins belong to the Halloween
+    /// event alone, whose craft is fixed, and whose mode grows its one boss.
+    static void CheckLevel(const LevelData& level, bool halloween) {
+        constexpr int PumpkinKing = 12;
         if (level.Waves.empty() || level.CombatPower <= 0)
             throw Failure("a level needs waves, and a CombatPower above 0");
-        for (const WaveData& wave : level.Waves)
+        for (const WaveData& wave : level.Waves) {
             if (wave.WaveType == WaveType::Boss && wave.Boss.BossIndex > std::ssize(Template::List("Prefabs/Bosses")))
                 throw Failure(fmt::format("there is no boss {}", wave.Boss.BossIndex));
+            if (halloween && wave.WaveType == WaveType::Boss && wave.Boss.BossIndex != PumpkinKing)
+                throw Failure(fmt::format("the Halloween event has only boss {}", PumpkinKing));
+            const ItemType unwanted = halloween ? ItemType::Ship : ItemType::Halloween;
+            if (std::ranges::find(wave.Items.List, unwanted, &ItemWaveData::Type) != wave.Items.List.end())
+                throw Failure(halloween ? "the Halloween event drops no ships"
+                                        : "only the Halloween event drops pumpkins");
+        }
     }
 
     /// Every character between double quotes, in data and in code, must be in the fonts.

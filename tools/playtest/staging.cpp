@@ -4,7 +4,7 @@
 #include "battle/flow/game_controller.h"
 #include "battle/seams/battle_screens.h"
 #include "bosses/boss.h"
-#include "data/table.h"
+#include "bosses/boss_file.h"
 
 #include <fmt/core.h>
 
@@ -23,11 +23,13 @@ Routine Repeat(Boss& boss, int attack) {
 void StageBoss(int number, int attack) {
     if (!GameController::Instance)
         throw std::runtime_error("a boss can only be staged in a battle");
-    if (!HasIndex(Brantle::BossResouceLoader::Instance().BossTemplates, number - 1))
+    // By its own name, so that a boss can be staged before those numbered below it are written.
+    const TemplateRef recipe = Assets::Find<Template>(BossTemplatePath(number));
+    if (!recipe)
         throw std::runtime_error(fmt::format("there is no boss {}", number));
     GameController::Instance->StopGame();
 
-    SceneObject& object = EnemyPool::Instance()->SpawnBoss(number - 1);
+    SceneObject& object = EnemyPool::Instance()->Pool.Spawn(recipe).Object();
     object.SetPosition({0, 3.43f});
     auto& boss = object.Get<Boss>();
     boss.TakeWaveTuning();

@@ -76,10 +76,26 @@ void Boss1Attacks::Check(TableCheck& check) const {
 void Boss2Attacks::Check(TableCheck& /*check*/) const {}
 
 // Boss 3
-void Boss3Attacks::Check(TableCheck& /*check*/) const {}
+void Boss3Attacks::Check(TableCheck& check) const {
+    check.Expect(Type1.NumOfBullet >= 0, "Boss3: Type1.NumOfBullet must not be below 0");
+    check.Expect(Type2.NumOfCircle >= 0, "Boss3: Type2.NumOfCircle must not be below 0");
+    check.Expect(Type2.NumOfBulletInACircle >= 0, "Boss3: Type2.NumOfBulletInACircle must not be below 0");
+    check.Expect(Type3.NumOfBullet >= 0, "Boss3: Type3.NumOfBullet must not be below 0");
+    Positive(check, "Boss3: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss3: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss3: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 4
-void Boss4Attacks::Check(TableCheck& /*check*/) const {}
+void Boss4Attacks::Check(TableCheck& check) const {
+    // The streams' budget is spent by their rate, and the fans' width is shared among their bullets.
+    Positive(check, "Boss4: Type1.FireOfRate", Type1.FireOfRate);
+    Positive(check, "Boss4: Type2.NumOfLine", float(Type2.NumOfLine));
+    check.Expect(Type2.NumOfBulletInALine >= 0, "Boss4: Type2.NumOfBulletInALine must not be below 0");
+    Positive(check, "Boss4: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss4: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss4: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 5
 void Boss5Attacks::Check(TableCheck& /*check*/) const {}
@@ -109,13 +125,32 @@ void Boss8Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 9
-void Boss9Attacks::Check(TableCheck& /*check*/) const {}
+void Boss9Attacks::Check(TableCheck& check) const {
+    // The spray spends its budget by its rate, so a rate of 0 would never end it.
+    Positive(check, "Boss9: Type1.FireOfRate", Type1.FireOfRate);
+    check.Expect(Type2.NumOfLine >= 0 && Type2.NumOfBulletInALine >= 0, "Boss9: Type2's counts must not be below 0");
+    check.Expect(Type3.NumOfLine >= 0 && Type3.NumOfBulletInALine >= 0, "Boss9: Type3's counts must not be below 0");
+    Positive(check, "Boss9: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss9: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss9: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 10
-void Boss10Attacks::Check(TableCheck& /*check*/) const {}
+void Boss10Attacks::Check(TableCheck& check) const {
+    check.Expect(Type1.NumOfBullet >= 0, "Boss10: Type1.NumOfBullet must not be below 0");
+    check.Expect(Type2.NumOfLine >= 0 && Type2.NumOfBulletInALine >= 0, "Boss10: Type2's counts must not be below 0");
+    // The cross turns for as long as its times last, counted in steps of its rate.
+    Positive(check, "Boss10: Type3.FireOfRate", Type3.FireOfRate);
+    Positive(check, "Boss10: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    Positive(check, "Boss10: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    Positive(check, "Boss10: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+}
 
 // Boss 11
-void Boss11Attacks::Check(TableCheck& /*check*/) const {}
+void Boss11Attacks::Check(TableCheck& check) const {
+    check.Expect(Type1.NumOfBullet >= 0, "Boss11: Type1.NumOfBullet must not be below 0");
+    Positive(check, "Boss11: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+}
 
 // Boss 12
 void Boss12Attacks::Check(TableCheck& /*check*/) const {}
