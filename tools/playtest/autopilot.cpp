@@ -1,14 +1,18 @@
 #include "playtest/autopilot.h"
 
+#include "battle/bullets/lasers.h"
 #include "battle/layers.h"
 #include "engine/core/time.h"
 #include "engine/effects/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "framework/pools/pool_container.h"
 #include "player/aircraft/player_controller.h"
 #include "player/pickups/item_pool.h"
 #include "player/pickups/items.h"
+
+#include <unordered_set>
 
 namespace {
 
@@ -18,6 +22,22 @@ constexpr float StepTime = 1.0f / Time::StepsPerSecond;
 constexpr float TopSpeed = 7;
 constexpr float HomeY = -3.6f;
 const Rect Airspace{{-2.85f, -4.7f}, {2.85f, 1}};
+
+/// What the pool spawned: a boss's colliders and lasers hang from it side by side.
+const SceneObject& Spawned(const SceneObject& object) {
+    constexpr int Depth = 3;
+    const SceneObject* each = &object;
+    for (int up = 0; up < Depth && each; ++up, each = each->Parent())
+        if (each->Find<PoolBehaviour>())
+            return *each;
+    return object;
+}
+
+/// The lines of lasers, and not the trails of bullets, which do no harm.
+bool Kills(const LineRenderer& line) {
+    const SceneObject* parent = line.Object().Parent();
+    return line.Object().Find<EnemyLaser>() || (parent && parent->Find<LaserScript>());
+}
 
 Vec2 InAirspace(Vec2 point) {
     return {std::clamp(point.x, Airspace.min.x, Airspace.max.x), std::clamp(point.y, Airspace.min.y, Airspace.max.y)};
@@ -51,6 +71,7 @@ void Autopilot::Look() {
     threats.clear();
     targets.clear();
     const auto before = std::exchange(lastSeen, {});
+    std::unordered_set<const SceneObject*> searched;
     for (const Collider* collider : Collider::AllEnabled()) {
         const int layer = collider->Object().Layer;
         if (layer != BattleLayer::Hostile && layer != BattleLayer::EnemyBullet && layer != BattleLayer::GiftBox)
@@ -64,14 +85,18 @@ void Autopilot::Look() {
             threats.push_back(thing);
         if (layer != BattleLayer::EnemyBullet && Screen::View().Contains(position))
             targets.push_back(thing);
-        if (layer == BattleLayer::Hostile)
-            NoteBeams(*collider, thing.velocity);
+        // Enemies carry lasers, and so do some bullets.
+        if (const SceneObject& owner = Spawned(collider->Object());
+            layer != BattleLayer::GiftBox && searched.insert(&owner).second)
+            NoteBeams(owner, thing.velocity);
     }
 }
 
 // A warning line counts as much as the beam that follows it.
-void Autopilot::NoteBeams(const Collider& enemy, Vec2 velocity) {
-    for (const LineRenderer* line : enemy.Object().FindAllInChildren<LineRenderer>(SceneObject::Among::Active)) {
+void Autopilot::NoteBeams(const SceneObject& owner, Vec2 velocity) {
+    for (const LineRenderer* line : owner.FindAllInChildren<LineRenderer>(SceneObject::Among::Active)) {
+        if (!Kills(*line))
+            continue;
         const Vec2 direction = Normalized(Rotated(line->Points[1], line->Object().Rotation()));
         threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f});
     }

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-class Collider;
+class SceneObject;
 
 class Autopilot {
 public:
@@ -25,7 +25,7 @@ private:
     };
 
     void Look();
-    void NoteBeams(const Collider& enemy, Vec2 velocity);
+    void NoteBeams(const SceneObject& owner, Vec2 velocity);
     Vec2 ChooseGoal(Vec2 here) const;
     Vec2 ChooseVelocity(Vec2 here, Vec2 goal) const;
     float Danger(Vec2 here, Vec2 velocity) const;

@@ -73,7 +73,13 @@ void Boss1Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 2
-void Boss2Attacks::Check(TableCheck& /*check*/) const {}
+void Boss2Attacks::Check(TableCheck& check) const {
+    // Its spray spends a budget of seconds a shot at a time, so a rate of 0 would never end it.
+    Positive(check, "Boss2: Type1.FireOfRate", Type1.FireOfRate);
+    Positive(check, "Boss2: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    check.Expect(Type1.TimeOfFire >= 0, "Boss2: Type1.TimeOfFire must not be below 0");
+    check.Expect(Type2TimeLifeLazer >= 0 && Type3TimeLifeLazer >= 0, "Boss2: a laser's life must not be below 0");
+}
 
 // Boss 3
 void Boss3Attacks::Check(TableCheck& check) const {
@@ -98,10 +104,35 @@ void Boss4Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 5
-void Boss5Attacks::Check(TableCheck& /*check*/) const {}
+// Each fan's step, and each burst's spacing and fan width, are divided by its count.
+void Boss5Attacks::Check(TableCheck& check) const {
+    Positive(check, "Boss5: Type1.NumOfLine", float(Type1.NumOfLine));
+    Positive(check, "Boss5: Type1.NumOfBulletInALine", float(Type1.NumOfBulletInALine));
+    Positive(check, "Boss5: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    check.Expect(Type1.FireOfRate >= 0, "Boss5: Type1.FireOfRate must not be below 0");
+    Positive(check, "Boss5: Type2.NumOfLine", float(Type2.NumOfLine));
+    Positive(check, "Boss5: Type2.NumOfBulletInALine", float(Type2.NumOfBulletInALine));
+    Positive(check, "Boss5: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    check.Expect(Type2.FireOfRate >= 0, "Boss5: Type2.FireOfRate must not be below 0");
+    Positive(check, "Boss5: Type3.NumOfLine", float(Type3.NumOfLine));
+    Positive(check, "Boss5: Type3.NumOfBulletInALine", float(Type3.NumOfBulletInALine));
+    check.Expect(Type3.SpeedOfBullet >= 0, "Boss5: Type3.SpeedOfBullet must not be below 0");
+}
 
 // Boss 6
-void Boss6Attacks::Check(TableCheck& /*check*/) const {}
+// The stream fires until its budget runs out, and the volleys and the scissors are their time over their rate.
+void Boss6Attacks::Check(TableCheck& check) const {
+    Positive(check, "Boss6: Type1.FireOfRate", Type1.FireOfRate);
+    Positive(check, "Boss6: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
+    check.Expect(Type1.TimeOfFire >= 0, "Boss6: Type1.TimeOfFire must not be below 0");
+    Positive(check, "Boss6: Type2.FireOfRate", Type2.FireOfRate);
+    Positive(check, "Boss6: Type2.NumOfLine", float(Type2.NumOfLine));
+    Positive(check, "Boss6: Type2.SpeedOfBullet", Type2.SpeedOfBullet);
+    check.Expect(Type2.TimeOfFire >= 0, "Boss6: Type2.TimeOfFire must not be below 0");
+    Positive(check, "Boss6: Type3.FireOfRate", Type3.FireOfRate);
+    Positive(check, "Boss6: Type3.SpeedOfBullet", Type3.SpeedOfBullet);
+    check.Expect(Type3.TimeOfFire >= 0, "Boss6: Type3.TimeOfFire must not be below 0");
+}
 
 // Boss 7
 void Boss7Attacks::Check(TableCheck& check) const {
