@@ -87,10 +87,13 @@ protected:
     /// A random attack index in [0, count) other than `previous`.
     static int Unlike(int previous, int count);
 
+    /// The hit flash, on its skin or on another of the boss's; one runs at a time, whichever skin it is on.
+    Routine FadeTakeDamage(Handle<Skeleton> skin);
+    bool FlashRunning() const { return _effectTakeDamage; }
+
 private:
     Routine SpawnItems(int number);
     Routine SpawnEffectExplosive();
-    Routine FadeTakeDamage();
 
     std::shared_ptr<const BossFileBase> file;
     /// Where the view stands once it has slid in.

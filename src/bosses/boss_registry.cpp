@@ -9,6 +9,8 @@
 #include "bosses/boss4.h"
 #include "bosses/boss5.h"
 #include "bosses/boss6.h"
+#include "bosses/boss7.h"
+#include "bosses/boss8.h"
 #include "bosses/boss9.h"
 #include "bosses/boss_file.h"
 
@@ -19,6 +21,8 @@ void RegisterBossTemplates() {
     RegisterBoss<Boss4>(4);
     RegisterBoss<Boss5>(5);
     RegisterBoss<Boss6>(6);
+    RegisterBoss<Boss7>(7);
+    RegisterBoss<Boss8>(8);
     RegisterBoss<Boss9>(9);
     RegisterBoss<Boss10>(10);
     RegisterBoss<Boss11>(11);

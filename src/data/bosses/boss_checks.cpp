@@ -135,10 +135,25 @@ void Boss6Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 7
-void Boss7Attacks::Check(TableCheck& /*check*/) const {}
+void Boss7Attacks::Check(TableCheck& check) const {
+    // Its aimed pairs go on while their time lasts, and only the fire rate moves it on.
+    Positive(check, "Boss7: Type3.FireOfRate", Type3.FireOfRate);
+    for (const auto& [name, speed] : {std::pair{"Type1", Type1.SpeedOfBullet},
+                                      {"Type2", Type2.SpeedOfBullet},
+                                      {"Type3", Type3.SpeedOfBullet},
+                                      {"Type4", Type4.SpeedOfBullet}})
+        Positive(check, fmt::format("Boss7: {}.SpeedOfBullet", name), speed);
+}
 
 // Boss 8
-void Boss8Attacks::Check(TableCheck& /*check*/) const {}
+void Boss8Attacks::Check(TableCheck& check) const {
+    // Its fans divide a right angle by their count, and its rings come once a fire rate for the whole time.
+    Positive(check, "Boss8: Type2.NumOfBulletInALine", float(Type2.NumOfBulletInALine));
+    Positive(check, "Boss8: Type3.FireOfRate", Type3.FireOfRate);
+    for (const auto& [name, speed] :
+         {std::pair{"Type1", Type1.SpeedOfBullet}, {"Type2", Type2.SpeedOfBullet}, {"Type3", Type3.SpeedOfBullet}})
+        Positive(check, fmt::format("Boss8: {}.SpeedOfBullet", name), speed);
+}
 
 // Boss 9
 void Boss9Attacks::Check(TableCheck& check) const {
