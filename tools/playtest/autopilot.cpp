@@ -118,6 +118,12 @@ Vec2 Autopilot::ChooseGoal(Vec2 here) const {
             goal.x = x;
         }
     }
+    // What has come down past the aircraft goes back up the way it came: keep out of its column.
+    constexpr float Clearance = 1;
+    for (const Thing& below : targets)
+        if (const float reach = below.radius + Clearance;
+            below.position.y < here.y && std::abs(below.position.x - goal.x) < reach)
+            goal.x = below.position.x + (below.position.x > 0 ? -reach : reach);
     return InAirspace(goal);
 }
 
