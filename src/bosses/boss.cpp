@@ -34,6 +34,15 @@ void SlowDownForDeath() {
 
 } // namespace
 
+void Boss::Atk::Fields(Archive& archive) {
+    archive("bulletNum", bulletNum)("timePerShoot", timePerShoot)("bulletMoveSpeed", bulletMoveSpeed);
+    if (!archive.Reading())
+        return;
+    // A bullet that stands still never leaves the field.
+    if (bulletNum < 0 || timePerShoot < 0 || bulletMoveSpeed <= 0)
+        archive.Fail("an attack needs a bulletNum and timePerShoot of 0 or more, and a bulletMoveSpeed above 0");
+}
+
 int Boss::Number() const {
     return file ? file->Number : 0;
 }
@@ -142,22 +151,22 @@ Routine Boss::SpawnItems(int number) {
 void Boss::OnEnemyHitDam() {
     BattleScreens::Current().UpdateHp(EnemyBase->CurHp);
     if (!_effectTakeDamage && MaterialSkin)
-        StartRoutine(FadeTakeDamage());
+        StartRoutine(FadeTakeDamage(MaterialSkin));
 }
 
 // Eleven quick pulses of white, which the float steps make one more than the tenth of a second suggests.
-Routine Boss::FadeTakeDamage() {
+Routine Boss::FadeTakeDamage(Handle<Skeleton> skin) {
     _effectTakeDamage = true;
     constexpr float Span = 0.3f, Step = 0.14f, Duration = 0.1f, Tick = 0.01f;
     float counter = 0.7f;
     for (float timer = 0; timer < Duration; timer += Tick) {
         counter += Step;
-        if (MaterialSkin)
-            MaterialSkin->Flash = PingPong(counter, Span);
+        if (skin)
+            skin->Flash = PingPong(counter, Span);
         co_await Seconds(Tick);
     }
-    if (MaterialSkin)
-        MaterialSkin->Flash = 0;
+    if (skin)
+        skin->Flash = 0;
     _effectTakeDamage = false;
 }
 

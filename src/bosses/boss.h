@@ -16,6 +16,16 @@ struct BossFileBase;
 
 class Boss : public WaveBoss {
 public:
+    /// One attack's numbers, for the bosses whose files author them.
+    struct Atk {
+        int bulletNum = 0;
+        /// Seconds between shots.
+        float timePerShoot = 0;
+        float bulletMoveSpeed = 0;
+
+        void Fields(Archive& archive);
+    };
+
     /// Spawned together, at each burst of its explosion.
     std::vector<int> DieEffectIndex{2, 3};
     std::string Attack1Anim = "Attack1", Attack2Anim = "Attack2", Attack3Anim = "Attack3", Attack4Anim = "Attack4";
@@ -77,10 +87,13 @@ protected:
     /// A random attack index in [0, count) other than `previous`.
     static int Unlike(int previous, int count);
 
+    /// The hit flash, on its skin or on another of the boss's; one runs at a time, whichever skin it is on.
+    Routine FadeTakeDamage(Handle<Skeleton> skin);
+    bool FlashRunning() const { return _effectTakeDamage; }
+
 private:
     Routine SpawnItems(int number);
     Routine SpawnEffectExplosive();
-    Routine FadeTakeDamage();
 
     std::shared_ptr<const BossFileBase> file;
     /// Where the view stands once it has slid in.

@@ -73,7 +73,8 @@ void BuildBossBody(SceneObject& object, const BossFileBase& file);
 void BuildBossFigure(SceneObject& object, const BossFileBase& file);
 
 /// Makes boss `number` load as a `T`. The class may have a `static void Build(SceneObject&, const BossFile<Setup>&)`
-/// for parts of its own, and may take its `Setup` in its constructor.
+/// for parts of its own, a `BuildFigure` of the same shape for what its figure shows beyond its skeleton, and may take
+/// its `Setup` in its constructor.
 template <class T>
 void RegisterBoss(int number) {
     using File = BossFile<typename T::Setup>;
@@ -90,7 +91,12 @@ void RegisterBoss(int number) {
             boss = &object.Add<T>();
         boss->Author(file);
     });
-    Template::Register(BossFigurePath(number), [load](SceneObject& object) { BuildBossFigure(object, *load()); });
+    Template::Register(BossFigurePath(number), [load](SceneObject& object) {
+        const auto file = load();
+        BuildBossFigure(object, *file);
+        if constexpr (requires { T::BuildFigure(object, *file); })
+            T::BuildFigure(object, *file);
+    });
 }
 
 /// All fourteen.

@@ -1,4 +1,5 @@
 #include "battle/bullets/patterns.h"
+#include "battle/bullets/zone_bullets.h"
 #include "battle/enemies/enemy_attack.h"
 #include "battle/game_config.h"
 #include "engine/core/time.h"
@@ -358,3 +359,58 @@ TEST_F(Lasers, ABeamsFramesEndOnTheFirstAndCanBeShared) {
 }
 
 } // namespace
+
+TEST_F(Bullets, ABallThatBlowsUpGoesItsLifeInDistanceAndIsPlainWhenReused) {
+    for (const bool aoe : {true, false, true}) {
+        SCOPED_TRACE(aoe);
+        auto& ball = dynamic_cast<BossZone12Bullet&>(Fire(Named("FrostBall"), {0, 4}, Down));
+        ball.RotateSpeed = 90;
+        ball.SetSpeed(2);
+        if (aoe) {
+            ball.IsAoe = true;
+            ball.AliveTime = 5;
+        }
+        const float turn = ball.Object().Rotation();
+        Run(2.45f);
+        EXPECT_NEAR(std::remainder(ball.Object().Rotation() - turn + 90 * 2.45f, 360.0f), 0, 1);
+        EXPECT_TRUE(ball.Object().ActiveSelf());
+        Run(0.1f);
+        EXPECT_EQ(ball.Object().ActiveSelf(), !aoe);
+        std::vector<PoolBehaviour*> spawned;
+        EnemyBulletPool::Instance()->Pool.GetAllSpawnedAsList(spawned);
+        const bool blew = std::ranges::any_of(spawned, [](PoolBehaviour* object) {
+            return object->Object().Find<BossZone12Explosion>() && Distance(object->Position(), {0, -1}) < 0.05f;
+        });
+        EXPECT_EQ(blew, aoe);
+        EnemyBulletPool::Instance()->DespawnAll();
+    }
+}
+
+TEST_F(Bullets, ABlastHurtsWhileItGrowsAndLivesTwoSecondsEachTimeEvenAfterABomb) {
+    const TemplateRef blast = Named("FrostBlast");
+    aircraft.SetPosition({0.7f, 0});
+    EnemyBulletPool::Instance()->Pool.Spawn(blast, Vec2{});
+    Run(0.5f);
+    EXPECT_EQ(aircraft.hits, 1) << "it reached the aircraft as it grew";
+    aircraft.SetPosition(Away);
+    for (const float bombedAfter : {1.0f, 0.0f}) {
+        auto& explosion = EnemyBulletPool::Instance()->Pool.Spawn(blast, Vec2{}).Object().Get<BossZone12Explosion>();
+        const auto& collider = explosion.Object().Get<CircleCollider>();
+        EXPECT_TRUE(collider.Enabled());
+        EXPECT_EQ(explosion.Radius(), 0);
+        Run(0.45f);
+        EXPECT_TRUE(collider.Enabled());
+        Run(0.1f);
+        EXPECT_FALSE(collider.Enabled());
+        EXPECT_FLOAT_EQ(explosion.Radius(), 0.75f);
+        if (bombedAfter > 0) {
+            Run(bombedAfter - 0.55f);
+            EnemyBulletPool::Instance()->DespawnAll();
+            continue;
+        }
+        Run(1.4f);
+        EXPECT_TRUE(explosion.Object().ActiveSelf());
+        Run(0.1f);
+        EXPECT_FALSE(explosion.Object().ActiveSelf());
+    }
+}

@@ -76,6 +76,8 @@ TEST_P(BossWaves, FightTwiceInOneBattleAndWholeTheSecondTime) {
         EXPECT_TRUE(boss.EnemyBase->NoDam) << "no harm while it slides in";
         RunUntil([&] { return !boss.EnemyBase->NoDam; }, 10);
         EXPECT_TRUE(Fights(15)) << "round " << round;
+        // A boss behind its shield is opened first, as breaking what the shield guards would open it.
+        boss.EnemyBase->ShieldProtected = false;
         boss.EnemyBase->TakeDamage(1e9f, false);
         Time::SetScale(1);
     }

@@ -1,4 +1,5 @@
 #include "battle/bullets/enemy_bullet.h"
+#include "battle/bullets/zone_bullets.h"
 #include "battle/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-enum class Mover { Direct, Circling, Homing, Turning, ChangingSpeed, Laser };
+enum class Mover { Direct, Circling, Homing, Turning, ChangingSpeed, Laser, Spinning, Blast };
 
 struct BulletRecord {
     SpriteRef Picture;
@@ -18,6 +19,10 @@ struct BulletRecord {
     BulletChangeSpeed::Change Change;
     SpriteRef Trail;
     float TrailLength = 0;
+    // A spinning ball, which may blow up into a `BlowEffect`; and a blast, which grows to `MaxRadius`.
+    bool IsAoe = false;
+    float AliveTime = 0, MaxRadius = 0, GrowSpeed = 0;
+    std::string BlowEffect;
 
     void Fields(Archive& archive) {
         archive("Picture", Picture)("Pointed", Pointed)("Radius", Radius)("Speed", Speed)("Move", Move);
@@ -25,8 +30,14 @@ struct BulletRecord {
         archive("ChangeTime", Change.time)("ChangeSpeed", Change.step)("Limit", Change.limit)("ChangeType",
                                                                                               Change.type);
         archive("Trail", Trail)("TrailLength", TrailLength);
-        if (!Picture || Speed <= 0 || RotateMass <= 0)
+        archive("IsAoe", IsAoe)("AliveTime", AliveTime)("BlowEffect", BlowEffect);
+        archive("MaxRadius", MaxRadius)("GrowSpeed", GrowSpeed);
+        if (!Picture || (Move != Mover::Blast && Speed <= 0) || RotateMass <= 0)
             archive.Fail("a bullet needs a Picture, and a Speed and RotateMass above 0");
+        if (Move == Mover::Blast && (MaxRadius <= 0 || GrowSpeed <= 0))
+            archive.Fail("a blast needs a MaxRadius and a GrowSpeed above 0");
+        if (IsAoe && BlowEffect.empty())
+            archive.Fail("a ball that blows up needs a BlowEffect");
     }
 };
 
@@ -47,14 +58,34 @@ EnemyBulletMove& AddMover(SceneObject& bullet, const BulletRecord& record) {
         line.EndColor = GameDefine::WhileTranparent;
         return bullet.Add<EnemyLaserBullet>(line, record.TrailLength);
     }
+    case Mover::Spinning: {
+        auto& ball = bullet.Add<BossZone12Bullet>();
+        ball.RotateSpeed = record.SpeedRotate;
+        ball.IsAoe = record.IsAoe;
+        ball.AliveTime = record.AliveTime;
+        if (!record.BlowEffect.empty())
+            ball.BlowEffect = Assets::Get<Template>(record.BlowEffect);
+        return ball;
+    }
     default:
         return bullet.Add<EnemyBulletMoveDirect>();
     }
 }
 
+// Stays where it is put; its picture, drawn for a radius of one, grows with it.
+void BuildBlast(SceneObject& blast, const BulletRecord& record) {
+    blast.Add<EnemyBullet>();
+    blast.Add<CircleCollider>(0.0f);
+    SceneObject& view = blast.AddChild("View");
+    Depths::HostileFire.Place(view.Add<SpriteRenderer>(record.Picture), -1).Additive = true;
+    blast.Add<BossZone12Explosion>(record.MaxRadius, record.GrowSpeed);
+}
+
 void BuildBullet(SceneObject& bullet, const BulletRecord& record) {
     bullet.Tag = GameTag::EnemyTag;
     bullet.Layer = BattleLayer::EnemyBullet;
+    if (record.Move == Mover::Blast)
+        return BuildBlast(bullet, record);
     EnemyBulletMove& mover = AddMover(bullet, record);
     mover.MoveSpeed = record.Speed;
     if (auto* straight = dynamic_cast<EnemyBulletMoveDirect*>(&mover))

@@ -135,10 +135,25 @@ void Boss6Attacks::Check(TableCheck& check) const {
 }
 
 // Boss 7
-void Boss7Attacks::Check(TableCheck& /*check*/) const {}
+void Boss7Attacks::Check(TableCheck& check) const {
+    // Its aimed pairs go on while their time lasts, and only the fire rate moves it on.
+    Positive(check, "Boss7: Type3.FireOfRate", Type3.FireOfRate);
+    for (const auto& [name, speed] : {std::pair{"Type1", Type1.SpeedOfBullet},
+                                      {"Type2", Type2.SpeedOfBullet},
+                                      {"Type3", Type3.SpeedOfBullet},
+                                      {"Type4", Type4.SpeedOfBullet}})
+        Positive(check, fmt::format("Boss7: {}.SpeedOfBullet", name), speed);
+}
 
 // Boss 8
-void Boss8Attacks::Check(TableCheck& /*check*/) const {}
+void Boss8Attacks::Check(TableCheck& check) const {
+    // Its fans divide a right angle by their count, and its rings come once a fire rate for the whole time.
+    Positive(check, "Boss8: Type2.NumOfBulletInALine", float(Type2.NumOfBulletInALine));
+    Positive(check, "Boss8: Type3.FireOfRate", Type3.FireOfRate);
+    for (const auto& [name, speed] :
+         {std::pair{"Type1", Type1.SpeedOfBullet}, {"Type2", Type2.SpeedOfBullet}, {"Type3", Type3.SpeedOfBullet}})
+        Positive(check, fmt::format("Boss8: {}.SpeedOfBullet", name), speed);
+}
 
 // Boss 9
 void Boss9Attacks::Check(TableCheck& check) const {
@@ -168,8 +183,17 @@ void Boss11Attacks::Check(TableCheck& check) const {
     Positive(check, "Boss11: Type1.SpeedOfBullet", Type1.SpeedOfBullet);
 }
 
-// Boss 12
+// Boss 12: its file authors all that it reads, and refuses what it can't run with.
 void Boss12Attacks::Check(TableCheck& /*check*/) const {}
 
 // Boss 13
-void Boss13Attacks::Check(TableCheck& /*check*/) const {}
+void Boss13Attacks::Check(TableCheck& check) const {
+    // What stands still never leaves the field, and a bauble that stands still never bursts.
+    Positive(check, "Boss13: GiftAtk.SpeedOfBullet", GiftAtk.SpeedOfBullet);
+    Positive(check, "Boss13: BallAoeAtk.SpeedOfBullet", BallAoeAtk.SpeedOfBullet);
+    Positive(check, "Boss13: SnowBallAndCandyAtk.SpeedOfBullet", SnowBallAndCandyAtk.SpeedOfBullet);
+    check.Expect(GiftAtk.NumOfBullet >= 0, "Boss13: GiftAtk.NumOfBullet must not be below 0");
+    check.Expect(SnowBallAndCandyAtk.NumOfBullet >= 0, "Boss13: SnowBallAndCandyAtk.NumOfBullet must not be below 0");
+    check.Expect(GiftAtk.FireOfRate >= 0 && BallAoeAtk.FireOfRate >= 0, "Boss13: a FireOfRate must not be below 0");
+    Positive(check, "Boss13: GunHp", GunHp);
+}
