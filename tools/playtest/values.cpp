@@ -197,6 +197,7 @@ const std::map<std::string, Value>& Values() {
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
+        {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
         {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
