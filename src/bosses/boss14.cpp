@@ -251,7 +251,7 @@ void Boss14::StartAttack() {
 // Its dive always follows the end of a spike series, and the last spikes of a series give the warning that the dive's
 // start can't: a player counts them, leaves its column and comes back once it is home.
 bool Boss14::Crushing() const {
-    constexpr int LastSpikes = 3;
+    constexpr int LastSpikes = 2;
     if (!IsAttacking || !Anim)
         return false;
     const std::string_view shown = Anim->Current(0);
