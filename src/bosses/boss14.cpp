@@ -17,7 +17,8 @@
 namespace {
 
 constexpr const char* CrushOpenAnim = "Attack_02_Open";
-/// Where its view dives to, and where it hides while its wraiths fight: both well beyond the view.
+/// Where its view dives to, down at the aircraft's end of the field, and where it hides while its wraiths fight, out of
+/// sight above.
 constexpr float CrushY = -8.05f, SummonY = 8.05f;
 /// Its claws and wraiths have rows of the enemy table after the bosses'.
 constexpr int ArmRow = EnemiesData::WaveEnemyCount + 14, MinionRow = EnemiesData::WaveEnemyCount + 15;

@@ -87,7 +87,7 @@ private:
     float _type1SpeedOfBullet = 0;
     float _type2TimeLifeLazer = 0, _type3TimeLifeLazer = 0;
     float _type1TimeOfFire = 0, _type1FireOfRate = 0;
-    /// The rest after attacks 1 and 2, fixed when it first starts.
+    /// The rest after attacks 1 and 2, fixed as it starts after each spawn; a retuning later leaves it be.
     Wait waitFor2Seconds;
     float _boss2DataFireRate = 0;
     float _type1TimeOfFire1 = 0;

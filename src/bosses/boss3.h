@@ -39,7 +39,6 @@ private:
     Routine Attack3();
 
     TemplateRef _bulletTemplate;
-    /// Its start hook runs once, so a pooled boss that comes again idles from its enable.
     Handle<SceneObject> _centerAttackPos;
     float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;

@@ -38,7 +38,6 @@ private:
     std::string EndAnim, StartAnim;
     Handle<SceneObject> _startPosFire;
     TemplateRef _bulletTemplate;
-    /// Its start hook runs once, so a pooled boss that comes again idles from its enable.
     float _decsRateShoot = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _type1TimeOfRate = 0;
     /// The record's count, held as a float.

@@ -5,6 +5,7 @@
 #include "bosses/boss_fixture.h"
 #include "bosses/boss_shield.h"
 #include "data/bosses/boss_info_data.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -111,6 +112,28 @@ TEST_F(Boss13Test, TheShieldKeepsTheBodyWholeUntilTheLastMortarBreaksAndStillBli
     Play(0.1f);
     EXPECT_FALSE(shield.ActiveSelf());
     EXPECT_FALSE(Shielded(boss));
+}
+
+// Raised again while it still blinks out, the shield protects at once but vanishes when the fall's blink ends.
+TEST_F(Boss13Test, TheShieldBlinksASecondAndARaiseInTheMiddleOfItsFallDoesNotStopIt) {
+    Boss13& boss = Golem(1);
+    BreakGuns(boss);
+    BossShield& shield = *boss.Shield;
+    const auto& sprite = shield.Object().Get<SpriteRenderer>();
+    Play(0.5f);
+    shield.DoAppear();
+    EXPECT_TRUE(Shielded(boss)) << "at the call";
+    // Both blinks count the same second, which the raise has begun again.
+    int offs = 0;
+    for (int step = 0; step < 54; ++step) {
+        Play(1.0f / 60);
+        offs += sprite.Enabled() ? 0 : 1;
+    }
+    EXPECT_GT(offs, 10) << "it blinks";
+    EXPECT_TRUE(shield.Object().ActiveSelf());
+    Play(0.3f);
+    EXPECT_FALSE(shield.Object().ActiveSelf()) << "the fall hides it";
+    EXPECT_TRUE(Shielded(boss));
 }
 
 TEST_F(Boss13Test, ItsMortarsLobBurstingBaublesRightThenLeftHalfASecondAfterEachShot) {

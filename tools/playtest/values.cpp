@@ -6,6 +6,7 @@
 #include "bosses/boss.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
+#include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
@@ -83,6 +84,26 @@ Value OfCraft(bool isShip, int ShipDataInfor::*field) {
         return GameData::Instance().CurrentAircraftData.List(isShip).at(index).*field;
     };
     return Settable(of, [of](int index, int value) { of(index) = value; });
+}
+
+/// Levels the equipped ship and drone together, evolved as far as their level needs, to the least power of at least
+/// `wanted`: a player who just meets a level.
+void MatchPower(int wanted) {
+    GameData& data = GameData::Instance();
+    const PlayerInfo& player = data.PlayerInfo;
+    std::vector<ShipDataInfor*> crafts = {&data.CurrentAircraftData.List(true).at(player.IndexShip())};
+    if (player.IndexDrone() >= 0)
+        crafts.push_back(&data.CurrentAircraftData.List(false).at(player.IndexDrone()));
+    constexpr int TopLevel = 150, LevelsPerRank = 30, TopRank = 5;
+    for (int level = 1; level <= TopLevel; ++level) {
+        for (ShipDataInfor* craft : crafts) {
+            craft->Level = level;
+            craft->Rank = std::min(level / LevelsPerRank + 1, TopRank);
+        }
+        if (data.GetPlayerCp() >= float(wanted))
+            return;
+    }
+    throw Failure(fmt::format("no level of the craft reaches the power {}", wanted));
 }
 
 void SkipTutorials(int /*done*/) {
@@ -168,6 +189,8 @@ const std::map<std::string, Value>& Values() {
         {"ship-rank", OfCraft(true, &ShipDataInfor::Rank)},
         {"drone-level", OfCraft(false, &ShipDataInfor::Level)},
         {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
+        {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
+        {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
@@ -186,12 +209,12 @@ const std::map<std::string, Value>& Values() {
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
+        {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
         {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
                                   [](int level) { Aircraft().SetPlayerBulletLevel(level); })},
         {"super", Settable([] { return Aircraft().IsSuper; }, [](int) { Aircraft().SetSuper(); })},
-        {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"boss", ReadOnly([] { return FightingBoss() ? FightingBoss()->Number() : 0; })},
         {"boss-hp", ReadOnly([] { return FightingBoss() ? int(std::ceil(FightingBoss()->EnemyBase->CurHp)) : 0; })},
         {"enemies", ReadOnly(Spawned<EnemyPool>)},
