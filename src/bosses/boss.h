@@ -90,6 +90,16 @@ protected:
 
     /// A random attack index in [0, count) other than `previous`.
     static int Unlike(int previous, int count);
+    /// Attacks for ever, each drawn at random but never the one before, starting afresh from any.
+    Routine EachUnlikeTheLast();
+
+    /// For `RunAttack`: the attack of that number, from 1, among `attacks`; the last for a number beyond them.
+    ///     return ByNumber(*this, number, &Boss5::Attack1, &Boss5::Attack2, &Boss5::Attack3);
+    template <class Self, class... Attack>
+    static Routine ByNumber(Self& self, int number, Attack... attacks) {
+        const std::array<Routine (Self::*)(), sizeof...(Attack)> list{attacks...};
+        return (self.*list[std::clamp(number, 1, int(list.size())) - 1])();
+    }
 
     /// The hit flash, on its skin or on another of the boss's; one runs at a time, whichever skin it is on.
     Routine FadeTakeDamage(Handle<Skeleton> skin);
