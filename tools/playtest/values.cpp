@@ -156,6 +156,8 @@ const std::map<std::string, Value>& Values() {
         {"ship-rank", OfCraft(true, &ShipDataInfor::Rank)},
         {"drone-level", OfCraft(false, &ShipDataInfor::Level)},
         {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
+        {"ship-parts", OfCraft(true, &ShipDataInfor::EvolveItemNum)},
+        {"drone-parts", OfCraft(false, &ShipDataInfor::EvolveItemNum)},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},

@@ -3,7 +3,6 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/game_data.h"
 #include "data/tables/endless_data.h"
-#include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/messages/badges.h"
@@ -13,7 +12,9 @@
 namespace {
 
 constexpr int PartsForOwnedCraft = 50;
-constexpr Vec2 CellSize{206, 318};
+constexpr Vec2 CellSize{206, 330};
+constexpr Vec2 CellGap{18, 24};
+constexpr int DaysPerLine = 4;
 
 UserDailyRewardInfor& Calendar() {
     return GameData::Instance().DailyRewardInfor;
@@ -62,10 +63,8 @@ int IconWidth(AllRewardType type) {
 } // namespace
 
 void DailyRewardPage::Build() {
-    const Dialog dialog = AddDialog(Object(), "每日签到", {960, 1060});
-    const GridOptions grid{.cellSize = CellSize, .spacing = {18, 24}, .alignment = Anchor::Top, .columns = 4};
-    container =
-        AddWidget<GridLayout>(dialog.panel, "Days", Place::Fill({.left = 36, .top = 132, .right = 36}), grid).Object();
+    const Dialog dialog = AddDialog(Object(), "每日签到", {960, 940});
+    container = AddRect(dialog.panel, "Days", Place::Fill({.top = 136})).Object();
     AddText(dialog.panel, "Hint", Place::AlongBottom(60, 0, 40), "每天登录都可领取一份奖励，错过的日子不会作废",
             Theme::Hint);
     _btnBack = dialog.AddClose();
@@ -102,6 +101,7 @@ void DailyRewardPage::Init() {
     }
     for (int i = int(days.size()); i < int(rows.size()); ++i)
         rows[i]->Object().SetActive(false);
+    PlaceRows(int(days.size()));
 }
 
 DailyRewardItem& DailyRewardPage::Row(int index) {
@@ -115,22 +115,32 @@ DailyRewardItem& DailyRewardPage::Row(int index) {
     return *rows[index];
 }
 
+// A short last line stays in the middle.
+void DailyRewardPage::PlaceRows(int count) const {
+    for (int i = 0; i < count; ++i) {
+        const int line = i / DaysPerLine, inLine = std::min(DaysPerLine, count - line * DaysPerLine);
+        const Vec2 offset{(float(i % DaysPerLine) - float(inLine - 1) / 2) * (CellSize.x + CellGap.x),
+                          -float(line) * (CellSize.y + CellGap.y)};
+        rows[i]->RectTrans().SetPlace(Place::At(Anchor::Top, CellSize, offset));
+    }
+}
+
 void DailyRewardItem::Build(DailyRewardPage& owner) {
     page = owner;
     SceneObject& cell = Object();
     background = AddSkin(cell, "Background", Place::Fill(), "plate");
-    itemBorder = AddSkin(cell, "ItemBorder", Place::Centered({160, 160}, {0, 26}), "well");
+    itemBorder = AddSkin(cell, "ItemBorder", Place::Centered({150, 150}, {0, 30}), "well");
     icon = AddPicture(itemBorder->Object(), "Icon", Place::Centered({100, 100}));
     categoryIcon = AddPicture(itemBorder->Object(), "Category", Place::At(Anchor::BottomRight, {60, 60}, {-4, 4}));
-    day = AddText(cell, "Day", Place::AlongTop(50, 0, 10), {}, Theme::Caption);
-    count = AddText(cell, "Count", Place::At(Anchor::Bottom, {190, 46}, {0, 80}), {}, Theme::Headline(38));
+    day = AddText(cell, "Day", Place::AlongTop(50, 0, 8), {}, Theme::Caption);
+    count = AddText(cell, "Count", Place::At(Anchor::Bottom, {190, 40}, {0, 78}), {}, Theme::Headline(36));
     nonActive = AddSkin(cell, "NonActive", Place::Fill(), "plate");
     nonActive->Tint = Color::Hex(0x02040f, 0.62f);
     done = AddText(cell, "Done", Place::At(Anchor::Bottom, {190, 60}, {0, 14}), "已领取",
                    Theme::Headline(36, Theme::Green));
-    AddPicture(done->Object(), "Check", Place::Centered({88, 88}, {0, 128}), Theme::Icon("check"));
+    AddPicture(done->Object(), "Check", Place::Centered({88, 88}, {0, 151}), Theme::Icon("check"));
     border = AddSkin(cell, "Border", Place::Fill(Padding::All(-10)), "focus_frame");
-    claim = AddButton(cell, "Claim", Place::At(Anchor::Bottom, {176, 72}, {0, 12}), "领取", "button_gold");
+    claim = AddButton(cell, "Claim", Place::At(Anchor::Bottom, {176, 64}, {0, 12}), "领取", "button_gold");
 }
 
 void DailyRewardItem::SetInfoShow(int dayNumber, int number, StatusDailyReward newStatus, SpriteRef iconSprite,

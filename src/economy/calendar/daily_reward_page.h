@@ -48,6 +48,7 @@ public:
 private:
     void Build() override;
     DailyRewardItem& Row(int index);
+    void PlaceRows(int count) const;
 
     Handle<SceneObject> container;
     std::vector<Handle<DailyRewardItem>> rows;
