@@ -81,6 +81,22 @@ TEST_F(CalendarPage, OpensByItselfOnANewDayAndPaysEachDayOnce) {
     EXPECT_EQ(Player().Gem(), gems + DailyRewardData::Instance()->Rookies[1].Quantity);
 }
 
+TEST_F(CalendarPage, AfterTheLastRookieDayThePageListsTheOtherCalendar) {
+    const DailyRewardData& table = *DailyRewardData::Instance();
+    Record().SetCurIndex(int(table.Rookies.size()) - 1);
+    Open();
+    ClaimToday();
+    NextDay();
+    ASSERT_TRUE(Page().IsShown());
+    EXPECT_EQ(Statuses(), Expected(0, StatusDailyReward::CanClaim));
+    for (int day = 0; day < int(table.AfterRookies.size()); ++day) {
+        const SceneObject& row = Page().Rows().at(day)->Object();
+        const DailyRewardInfor& due = table.AfterRookies[day];
+        EXPECT_EQ(row.FindChild("Count")->Find<Label>()->Text(), fmt::format("x{}", due.Quantity)) << day;
+        EXPECT_EQ(row.FindChild("Icon")->Find<Image>()->Sprite, Theme::Picture(due.Icon)) << day;
+    }
+}
+
 TEST_F(CalendarPage, ACraftThatIsOwnedGivesItsPartsAndIsThenShownAsThem) {
     const DailyRewardData& table = *DailyRewardData::Instance();
     const auto craftDay = std::ranges::find_if(table.Rookies, [](const DailyRewardInfor& day) {

@@ -143,8 +143,8 @@ void DailyRewardItem::Build(DailyRewardPage& owner) {
     claim = AddButton(cell, "Claim", Place::At(Anchor::Bottom, {176, 64}, {0, 12}), "领取", "button_gold");
 }
 
-void DailyRewardItem::SetInfoShow(int dayNumber, int number, StatusDailyReward newStatus, SpriteRef iconSprite,
-                                  SpriteRef categorySprite, bool isSpecial, int widthIcon) {
+void DailyRewardItem::SetInfoShow(int dayNumber, int number, StatusDailyReward newStatus, const SpriteRef& iconSprite,
+                                  const SpriteRef& categorySprite, bool isSpecial, int widthIcon) {
     status = newStatus;
     day->SetText(fmt::format("第{}天", dayNumber));
     icon->Sprite = iconSprite;

@@ -9,8 +9,8 @@ class DailyRewardPage;
 
 class DailyRewardItem : public Widget {
 public:
-    void SetInfoShow(int day, int number, StatusDailyReward status, SpriteRef icon, SpriteRef categoryIcon,
-                     bool isSpecial, int widthIcon);
+    void SetInfoShow(int day, int number, StatusDailyReward status, const SpriteRef& icon,
+                     const SpriteRef& categoryIcon, bool isSpecial, int widthIcon);
     void SetButtonCanClaim(bool active);
     /// Pays the current day. The page has already gone.
     void Claimed();
