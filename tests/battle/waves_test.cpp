@@ -302,11 +302,15 @@ TEST_F(Loaders, AMissingEnemyIsLookedForOnlyOnce) {
 TEST_F(Loaders, BossFiguresAreFoundByKeyOrIndexAndAMissingOneStaysMissing) {
     BossAnimationLoader& figures = BossAnimationLoader::Instance();
     EXPECT_EQ(figures.LoadAnimationBossByKey(98), nullptr);
-    for (const char* number : {"01", "98", "99"})
+    for (const char* number : {"01", "98", "99", "0-1"})
         Template::Register(fmt::format("Prefabs/AnimationBosses/Animation{}", number), [](SceneObject&) {});
     EXPECT_EQ(figures.LoadAnimationBossByIndex(0)->Name(), "Prefabs/AnimationBosses/Animation01");
     EXPECT_EQ(figures.LoadAnimationBossByKey(99)->Name(), "Prefabs/AnimationBosses/Animation99");
     EXPECT_EQ(figures.LoadAnimationBossByKey(98), nullptr);
+    // Keys below 10 have a 0 in front, even a negative one.
+    const TemplateRef negative = figures.LoadAnimationBossByIndex(-2);
+    ASSERT_NE(negative, nullptr);
+    EXPECT_EQ(negative->Name(), "Prefabs/AnimationBosses/Animation0-1");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The rock colossus: armour that breaks away under its share of the HP, its spray, and its return whole.
+#include "battle/bullet_pools.h"
 #include "battle/effects/effect_pool.h"
+#include "battle/enemies/damage.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
@@ -7,6 +9,7 @@
 #include "bosses/boss_fixture.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
+#include "player/drones/drone_bullet.h"
 
 namespace {
 
@@ -69,6 +72,26 @@ TEST_F(Boss11Test, BreaksOffAPieceOnceItsShareIsShotOffItAndLetsItFallAway) {
     // Still attached, the others stay where they were.
     EXPECT_TRUE(pieces[1]->IsPart);
     EXPECT_EQ(pieces[1]->Object().Parent(), &*life.ViewObj);
+}
+
+TEST_F(Boss11Test, WearsAPieceDownUnderTheAircraftsFireButNotUnderTheDronesOnlyTheBoss) {
+    Boss11& boss = Tuned(0);
+    BossBase& life = *boss.EnemyBase;
+    Boss11TriggerDamage& piece = *Pieces(boss)[0];
+    const float share = piece.CurrentHp();
+    const TemplateRef droneShot = Template::Make(
+        "DroneShot", [](SceneObject& shot) { shot.Add<DroneBullet>(Template::Make("Spark", [](SceneObject&) {})); });
+    Add<DroneBulletPool>();
+    auto& drone = DroneBulletPool::Instance()->Pool.Spawn(droneShot, piece.Object().Position()).Get<DroneBullet>();
+    drone.Dam = share;
+    drone.OnTriggerEnter(piece.Object().Get<Collider>());
+    EXPECT_FLOAT_EQ(life.CurHp, life.Hp - share);
+    EXPECT_FLOAT_EQ(piece.CurrentHp(), share) << "a drone's hit goes straight to the boss";
+    EXPECT_FALSE(piece.Broken());
+
+    Hurt(piece.Object(), share);
+    EXPECT_FLOAT_EQ(life.CurHp, life.Hp - 2 * share);
+    EXPECT_TRUE(piece.Broken()) << "the aircraft's bullets hit the piece";
 }
 
 TEST_F(Boss11Test, SpraysHalfSizeBulletsAtWholeDegreesAroundStraightDownOrOnlyRests) {

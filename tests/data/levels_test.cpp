@@ -41,6 +41,9 @@ TEST_F(LevelsTest, AWaveThatCouldNotBePlayedToItsEndIsRefused) {
         {three + R"(, "NumEnemiesCanHaveItem": 4)", "within the number of enemies"},
         {three + R"(, "NoDam": true)", "NoDam: unknown key"},
         {R"("WaveType": "Rock", "EndPosition": [0, 9])", "must head down"},
+        {R"("WaveType": "Boss", "BossIndex": 0)", "counted from 1"},
+        {R"("WaveType": "Boss", "Hps": [[200, 1], [300, 1]])", "from the highest HP down"},
+        {R"("WaveType": "Boss", "Hps": [[200, -1]])", "no fewer than 0 items"},
     };
     for (const auto& [fields, message] : cases)
         EXPECT_THAT([&text = fields] { Wave(text); }, testing::ThrowsMessage<ArchiveError>(HasSubstr(message)));

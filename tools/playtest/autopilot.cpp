@@ -12,6 +12,7 @@
 #include "player/pickups/item_pool.h"
 #include "player/pickups/items.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -72,6 +73,15 @@ void Autopilot::Look() {
     targets.clear();
     const auto before = std::exchange(lastSeen, {});
     std::unordered_set<const SceneObject*> searched;
+    // Shots stop at a boss's shield, so only what sticks out of it is worth aiming at.
+    std::vector<Outline> shields;
+    for (const Collider* collider : Collider::AllEnabled())
+        if (collider->Object().Layer == BattleLayer::BossShield)
+            shields.push_back(collider->WorldOutline());
+    const auto shielded = [&](Vec2 point) {
+        return std::ranges::any_of(
+            shields, [point](const Outline& shield) { return shield.Overlaps(Outline::Circle(point, 0)); });
+    };
     for (const Collider* collider : Collider::AllEnabled()) {
         const int layer = collider->Object().Layer;
         if (layer != BattleLayer::Hostile && layer != BattleLayer::EnemyBullet && layer != BattleLayer::GiftBox)
@@ -83,7 +93,7 @@ void Autopilot::Look() {
                           circle ? circle->Radius : 1};
         if (layer != BattleLayer::GiftBox)
             threats.push_back(thing);
-        if (layer != BattleLayer::EnemyBullet && Screen::View().Contains(position))
+        if (layer != BattleLayer::EnemyBullet && Screen::View().Contains(position) && !shielded(position))
             targets.push_back(thing);
         // Enemies carry lasers, and so do some bullets.
         if (const SceneObject& owner = Spawned(collider->Object());
@@ -118,6 +128,12 @@ Vec2 Autopilot::ChooseGoal(Vec2 here) const {
             goal.x = x;
         }
     }
+    // What has come down past the aircraft goes back up the way it came: keep out of its column.
+    constexpr float Clearance = 1;
+    for (const Thing& below : targets)
+        if (const float reach = below.radius + Clearance;
+            below.position.y < here.y && std::abs(below.position.x - goal.x) < reach)
+            goal.x = below.position.x + (below.position.x > 0 ? -reach : reach);
     return InAirspace(goal);
 }
 

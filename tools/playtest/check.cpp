@@ -2,6 +2,7 @@
 
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/game_config.h"
+#include "bosses/boss_file.h"
 #include "data/check.h"
 #include "data/levels/level_data.h"
 #include "engine/animation/skeleton_data.h"
@@ -31,6 +32,7 @@ public:
         Each<LevelData>("Levels", [](const LevelData& level) { CheckLevel(level, false); });
         Each<LevelData>("Halloween", [](const LevelData& level) { CheckLevel(level, true); });
         CheckEndlessGroups();
+        CheckBossOrder();
         Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
         Assets::Get<TutorialRegister>("Tutorials");
         CheckGlyphs("assets/data");
@@ -72,6 +74,14 @@ private:
 
     void Report(const std::string& path, const std::string& fault) {
         result.faults.push_back(fault.starts_with("assets/") ? fault : path + ": " + fault);
+    }
+
+    /// Waves find a boss by its place in the folder, so boss n must be the n-th there.
+    void CheckBossOrder() {
+        const std::vector<std::string> bosses = Template::List("Prefabs/Bosses");
+        for (int number = 1; number <= std::ssize(bosses); ++number)
+            if (bosses[number - 1] != BossTemplatePath(number))
+                Report(bosses[number - 1], fmt::format("stands where boss {} belongs", number));
     }
 
     /// What a level refers to beyond the libraries, which its loader has checked. Pumpkins belong to the Halloween

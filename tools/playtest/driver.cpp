@@ -65,12 +65,12 @@ void Driver::Start(Exit exit, TimeSpan away) {
     Step();
 }
 
-void Driver::Fly(int level) {
+void Driver::Fly(int level, ModePlay mode) {
     const auto loaded = [] { return !LoadingController::Instance().IsLoading(); };
     RunUntil(loaded, 5);
     const PlayerInfo& player = GameData::Instance().PlayerInfo;
     GamePlayState& state = GamePlayState::Instance();
-    state.ModePlay = ModePlay::Normal;
+    state.ModePlay = mode;
     state.CurrentLevelSelect = level;
     state.ShipIndex = state.CurPlayerIndex = player.IndexShip();
     state.DroneIndex = state.CurDroneIndex = player.IndexDrone();

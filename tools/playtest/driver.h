@@ -3,6 +3,7 @@
 
 #include "engine/host/display.h"
 #include "engine/runtime.h"
+#include "framework/events/battle_kinds.h"
 #include "playtest/autopilot.h"
 
 #include <functional>
@@ -27,8 +28,9 @@ public:
     enum class Exit { Orderly, Killed };
     /// Ends the run, if there is one, and starts the game on what it saved, `away` later.
     void Start(Exit exit = Exit::Orderly, TimeSpan away = {});
-    /// Goes straight into this level of the campaign, counted from 0, with what the player has equipped.
-    void Fly(int level);
+    /// Goes straight into this level of the campaign, counted from 0, or into a side mode, with what the player has
+    /// equipped.
+    void Fly(int level, ModePlay mode = ModePlay::Normal);
     /// Sends the application to the background and brings it back.
     void Background(TimeSpan away = {});
 

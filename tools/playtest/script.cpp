@@ -153,8 +153,7 @@ private:
             {"key", [&] { driver.PressKey(words.Next()); }},
             {"back", [&] { Back(); }},
             {"autopilot", [&] { driver.SetAutopilot(!words.Take("off")); }},
-            {"fly",
-             [&] { driver.Fly(int(words.Empty() ? ToNumber(ReadValue(driver, "cleared")) : words.Number() - 1)); }},
+            {"fly", [&] { Fly(words); }},
             {"wait", [&] { driver.Run(words.Number()); }},
             {"wait-until", [&] { Expect(words, DefaultPatience); }},
             {"expect", [&] { Expect(words, 0); }},
@@ -174,6 +173,12 @@ private:
     static void StageBoss(Words& words) {
         const int number = int(words.Number());
         ::StageBoss(number, words.Empty() ? 0 : int(words.Number()));
+    }
+
+    void Fly(Words& words) {
+        if (words.Take("halloween"))
+            return driver.Fly(0, ModePlay::Halloween);
+        driver.Fly(int(words.Empty() ? ToNumber(ReadValue(driver, "cleared")) : words.Number() - 1));
     }
 
     static void SetDate(const std::string& text) {

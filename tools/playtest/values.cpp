@@ -3,8 +3,10 @@
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
+#include "bosses/boss.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
+#include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
@@ -84,6 +86,26 @@ Value OfCraft(bool isShip, int ShipDataInfor::*field) {
     return Settable(of, [of](int index, int value) { of(index) = value; });
 }
 
+/// Levels the equipped ship and drone together, evolved as far as their level needs, to the least power of at least
+/// `wanted`: a player who just meets a level.
+void MatchPower(int wanted) {
+    GameData& data = GameData::Instance();
+    const PlayerInfo& player = data.PlayerInfo;
+    std::vector<ShipDataInfor*> crafts = {&data.CurrentAircraftData.List(true).at(player.IndexShip())};
+    if (player.IndexDrone() >= 0)
+        crafts.push_back(&data.CurrentAircraftData.List(false).at(player.IndexDrone()));
+    constexpr int TopLevel = 150, LevelsPerRank = 30, TopRank = 5;
+    for (int level = 1; level <= TopLevel; ++level) {
+        for (ShipDataInfor* craft : crafts) {
+            craft->Level = level;
+            craft->Rank = std::min(level / LevelsPerRank + 1, TopRank);
+        }
+        if (data.GetPlayerCp() >= float(wanted))
+            return;
+    }
+    throw Failure(fmt::format("no level of the craft reaches the power {}", wanted));
+}
+
 void SkipTutorials(int /*done*/) {
     for (int key = 0; key <= int(TutorialKey::UnlockBossBattle); ++key)
         TutorialController::Instance().MarkDone(TutorialKey(key), true);
@@ -98,6 +120,17 @@ template <class T>
 int Spawned() {
     std::vector<PoolBehaviour*> all;
     return int(T::Instance()->Pool.GetAllSpawnedAsList(all).size());
+}
+
+/// The boss that is fighting, if any: the first spawned that is still alive.
+const Boss* FightingBoss() {
+    std::vector<PoolBehaviour*> all;
+    if (!EnemyPool::Instance())
+        return nullptr;
+    for (const PoolBehaviour* spawned : EnemyPool::Instance()->Pool.GetAllSpawnedAsList(all))
+        if (const auto* boss = spawned->Object().Find<Boss>(); boss && boss->EnemyBase->CurHp > 0)
+            return boss;
+    return nullptr;
 }
 
 /// Sums up where everything solid is, so that two games can be compared.
@@ -158,6 +191,8 @@ const std::map<std::string, Value>& Values() {
         {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
         {"ship-parts", OfCraft(true, &ShipDataInfor::EvolveItemNum)},
         {"drone-parts", OfCraft(false, &ShipDataInfor::EvolveItemNum)},
+        {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
+        {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
@@ -176,11 +211,14 @@ const std::map<std::string, Value>& Values() {
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
+        {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
         {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
                                   [](int level) { Aircraft().SetPlayerBulletLevel(level); })},
         {"super", Settable([] { return Aircraft().IsSuper; }, [](int) { Aircraft().SetSuper(); })},
+        {"boss", ReadOnly([] { return FightingBoss() ? FightingBoss()->Number() : 0; })},
+        {"boss-hp", ReadOnly([] { return FightingBoss() ? int(std::ceil(FightingBoss()->EnemyBase->CurHp)) : 0; })},
         {"enemies", ReadOnly(Spawned<EnemyPool>)},
         {"enemy-bullets", ReadOnly(Spawned<EnemyBulletPool>)},
         {"fingerprint", ReadOnly(Fingerprint)},

@@ -53,7 +53,7 @@ const std::vector<TemplateRef>& BossResouceLoader::Reload() {
 TemplateRef BossAnimationLoader::LoadAnimationBossByKey(int key) {
     const auto [entry, isNew] = animationBosses.try_emplace(key);
     if (isNew)
-        entry->second = Assets::Find<Template>(fmt::format("{}Animation{:02}", ResourcePath, key));
+        entry->second = Assets::Find<Template>(fmt::format("{}Animation{}{}", ResourcePath, key < 10 ? "0" : "", key));
     return entry->second;
 }
 

@@ -146,8 +146,12 @@ void ReadBossWave(Archive& archive, WaveData& wave) {
     archive("BossIndex", wave.Boss.BossIndex)("Hps", thresholds)("IdleType", wave.IdleType)("TimeMove", wave.TimeMove);
     if (wave.Boss.BossIndex < 1)
         archive.Fail("BossIndex", "bosses are counted from 1");
-    for (const auto [hp, items] : thresholds)
+    // The boss looks at one threshold at a time, in order, and drops nothing more after one that is out of place.
+    for (const auto [hp, items] : thresholds) {
+        if (items < 0 || (!wave.Boss.Hps.empty() && hp >= wave.Boss.Hps.back().Hp))
+            archive.Fail("Hps", "thresholds go from the highest HP down, each with no fewer than 0 items");
         wave.Boss.Hps.push_back({hp, items});
+    }
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void Drone2Attack::Update() {
     DrawBeam({0, hit ? hit.distance : BeamReach});
     // Unlike a ship's beam, this one is too weak for a boss's body.
     if (hit && Due(AttackTime, FireRate))
-        Hurt(hit.collider->Object(), Damage);
+        Hurt(hit.collider->Object(), Damage, Through::Owner);
 }
 
 void Drone5Attack::Update() {
@@ -119,7 +119,7 @@ Routine Drone5Attack::Strike() {
         ShowBeam(true);
         Update();
         if (_target && _target->ActiveInHierarchy())
-            HurtWithBeam(*_target, Damage);
+            HurtWithBeam(*_target, Damage, Through::Owner);
         co_await Seconds(0.1f);
         ShowBeam(false);
     }

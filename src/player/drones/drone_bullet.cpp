@@ -7,7 +7,7 @@
 #include "player/weapons/gunnery.h"
 
 void DroneBullet::OnTriggerEnter(Collider& other) {
-    Hurt(other.Object(), Dam);
+    Hurt(other.Object(), Dam, Through::Owner);
     EffectPool::Instance()->Pool.Spawn(HitEnemyEffect, Position());
     if (!OnDie.Empty())
         OnDie.Raise();
