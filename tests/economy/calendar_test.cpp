@@ -82,7 +82,8 @@ TEST_F(CalendarPage, OpensByItselfOnANewDayAndPaysEachDayOnce) {
 }
 
 TEST_F(CalendarPage, AfterTheLastRookieDayThePageListsTheOtherCalendar) {
-    const DailyRewardData& table = *DailyRewardData::Instance();
+    // A copy, since a restart drops the tables.
+    const DailyRewardData table = *DailyRewardData::Instance();
     Record().SetCurIndex(int(table.Rookies.size()) - 1);
     Open();
     ClaimToday();
@@ -93,12 +94,13 @@ TEST_F(CalendarPage, AfterTheLastRookieDayThePageListsTheOtherCalendar) {
         const SceneObject& row = Page().Rows().at(day)->Object();
         const DailyRewardInfor& due = table.AfterRookies[day];
         EXPECT_EQ(row.FindChild("Count")->Find<Label>()->Text(), fmt::format("x{}", due.Quantity)) << day;
-        EXPECT_EQ(row.FindChild("Icon")->Find<Image>()->Sprite, Theme::Picture(due.Icon)) << day;
+        EXPECT_EQ(row.FindChild("ItemBorder/Icon")->Find<Image>()->Sprite, Theme::Picture(due.Icon)) << day;
     }
 }
 
 TEST_F(CalendarPage, ACraftThatIsOwnedGivesItsPartsAndIsThenShownAsThem) {
-    const DailyRewardData& table = *DailyRewardData::Instance();
+    // A copy, since a restart drops the tables.
+    const DailyRewardData table = *DailyRewardData::Instance();
     const auto craftDay = std::ranges::find_if(table.Rookies, [](const DailyRewardInfor& day) {
         return day.RewardType == AllRewardType::Ship || day.RewardType == AllRewardType::Drone;
     });
