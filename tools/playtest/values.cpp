@@ -189,6 +189,8 @@ const std::map<std::string, Value>& Values() {
         {"ship-rank", OfCraft(true, &ShipDataInfor::Rank)},
         {"drone-level", OfCraft(false, &ShipDataInfor::Level)},
         {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
+        {"ship-parts", OfCraft(true, &ShipDataInfor::EvolveItemNum)},
+        {"drone-parts", OfCraft(false, &ShipDataInfor::EvolveItemNum)},
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
