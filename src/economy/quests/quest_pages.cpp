@@ -43,6 +43,8 @@ void QuestUI::OnAttach() {
 
     _claim = AddButton(Object(), "Claim", Place::At(Anchor::Right, {250, 124}, {-26, 0}), "领取", "button_gold");
     _caption = _claim->Object().FindChild("Text")->Get<Label>();
+    // Dark on the light faces of both buttons, with no rim to thicken it.
+    _caption->Style.outlineWidth = 0;
     _claim->OnClick.Add(this, &QuestUI::Claim);
 }
 
