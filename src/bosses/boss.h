@@ -56,6 +56,10 @@ public:
     /// 1 but in the campaign, where it follows the level's power and the player's.
     float GetHpScale() const;
 
+    /// What a player who has learnt its rhythm reads from it: that its body is diving down its own column, or soon
+    /// will, or has yet to rise back home. Only the time of the crush is told; where it strikes shows on the field.
+    virtual bool Crushing() const { return false; }
+
     /// For tests and the gallery: how many attacks it has, and one of them by its number, from 1.
     virtual int AttackCount() const { return 0; }
     virtual Routine RunAttack(int /*number*/) { co_return; }
