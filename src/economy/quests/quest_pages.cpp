@@ -55,8 +55,7 @@ const QuestInfor& QuestUI::Infor() const {
 }
 
 bool QuestUI::CanClaim() const {
-    const QuestProgress& entry = book.progress().at(_id);
-    return !entry.IsDone && entry.Num >= Infor().Needed;
+    return book.progress().at(_id).CanClaim(book.table().at(_id));
 }
 
 void QuestUI::SetQuest(int id) {
@@ -116,9 +115,7 @@ void QuestUIController::FillData() {
             AllQuests.emplace_back(
                 AddWidget<QuestUI>(Object(), fmt::format("Quest{}", i), Place::Centered({0, RowHeight}), page, book));
         AllQuests[i]->SetQuest(i);
-        const QuestProgress& entry = book.progress().at(i);
-        if (!_hasNotice && !entry.IsDone && entry.Num >= table[i].Infor.at(entry.Lvl).Needed)
-            _hasNotice = true;
+        _hasNotice = _hasNotice || AllQuests[i]->CanClaim();
     }
     page.SetIsHaveQuest(_hasNotice);
 }

@@ -29,13 +29,13 @@ public:
     int Id() const { return _id; }
     /// Shows row `id` of the table. Claimable rows go to the top of the list and finished ones to its bottom.
     void SetQuest(int id);
+    bool CanClaim() const;
 
 private:
     void OnAttach() override;
     void Claim();
     /// The level that the row shows: a finished quest shows its last.
     const QuestInfor& Infor() const;
-    bool CanClaim() const;
 
     QuestPage& page;
     const QuestBook& book;
