@@ -3,6 +3,7 @@
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
+#include "economy/quests/quest_pages.h"
 #include "engine/scene/scene.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
@@ -31,6 +32,8 @@ void BuildMenus(SceneObject& root) {
     ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
     ui.DailyRewardPage = AddPage<DailyRewardPage>(*ui.Popups);
+    ui.MissionPage = AddPage<MissionPage>(*ui.Pages);
+    ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

@@ -41,7 +41,7 @@ struct DataConfig {
 
     SpriteRef BtnActiveBlue = Theme::Skin("button_blue"), BtnActiveYellow = Theme::Skin("button_gold");
     SpriteRef BtnDeactiveGray = Theme::Skin("plate"), BtnDeactiveDark = Theme::Skin("well");
-    SpriteRef BtnItalicYellow = BtnActiveYellow, BtnItalicGray = BtnDeactiveGray;
+    SpriteRef BtnItalicYellow = BtnActiveYellow, BtnItalicGray = Theme::Skin("button_grey");
     SpriteRef GemSprite = Theme::Icon("gem"), CoinSprite = Theme::Icon("coin"), FuelSprite = Theme::Icon("fuel");
     SpriteRef BadBoxSprite = Theme::Icon("chest_0"), NormalBoxSprite = Theme::Icon("chest_1");
     SpriteRef GoodBoxSprite = Theme::Icon("chest_2");
