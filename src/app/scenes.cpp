@@ -2,6 +2,7 @@
 
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
+#include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
@@ -29,6 +30,7 @@ void BuildMenus(SceneObject& root) {
     ui.RatingPopup = AddPage<RatingPopup>(*ui.Popups);
     ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
+    ui.SpinPage = AddPage<SpinPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});
