@@ -2,13 +2,18 @@
 
 #include "engine/core/time.h"
 
-void SpinBtn::Update() {
-    if (_notifi && _icon && _notifi->ActiveSelf())
-        _icon->Rotate(-TurnSpeed * Time::RealDelta);
-}
+#include <cmath>
+#include <numbers>
 
-// Upright again when next seen, in case the badge has gone out meanwhile.
-void SpinBtn::OnDisable() {
-    if (_icon && !(_notifi && _notifi->ActiveSelf()))
-        _icon->SetLocalRotation(0);
+void SpinBtn::Update() {
+    if (!_notifi || !_icon)
+        return;
+    const bool playing = _notifi->ActiveSelf();
+    if (playing)
+        clock = std::fmod(clock + Time::RealDelta, Period);
+    // Back to upright, so that it does not stop askew.
+    const float swing = playing ? Swing * std::sin(2 * std::numbers::pi_v<float> * clock / Period) : 0;
+    _icon->SetLocalRotation(swing);
+    if (!playing)
+        clock = 0;
 }
