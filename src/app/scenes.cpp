@@ -2,6 +2,7 @@
 
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
+#include "economy/calendar/daily_reward_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "player/templates.h"
@@ -31,6 +32,7 @@ void BuildMenus(SceneObject& root) {
     ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
     ui.SpinPage = AddPage<SpinPage>(*ui.Pages);
+    ui.DailyRewardPage = AddPage<DailyRewardPage>(*ui.Popups);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

@@ -222,6 +222,13 @@ void Boss::EndAttackAnim(float mixSeconds) const {
         Anim->Empty(1, mixSeconds);
 }
 
+Routine Boss::EachUnlikeTheLast() {
+    for (int previous = -1;;) {
+        previous = Unlike(previous, AttackCount());
+        co_await RunAttack(previous + 1);
+    }
+}
+
 int Boss::Unlike(int previous, int count) {
     int drawn = Random::Range(0, count);
     while (count > 1 && drawn == previous)

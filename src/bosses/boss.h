@@ -56,6 +56,10 @@ public:
     /// 1 but in the campaign, where it follows the level's power and the player's.
     float GetHpScale() const;
 
+    /// What a player who has learnt its rhythm reads from it: that its body is diving down its own column, or soon
+    /// will, or has yet to rise back home. Only the time of the crush is told; where it strikes shows on the field.
+    virtual bool Crushing() const { return false; }
+
     /// For tests and the gallery: how many attacks it has, and one of them by its number, from 1.
     virtual int AttackCount() const { return 0; }
     virtual Routine RunAttack(int /*number*/) { co_return; }
@@ -86,6 +90,16 @@ protected:
 
     /// A random attack index in [0, count) other than `previous`.
     static int Unlike(int previous, int count);
+    /// Attacks for ever, each drawn at random but never the one before, starting afresh from any.
+    Routine EachUnlikeTheLast();
+
+    /// For `RunAttack`: the attack of that number, from 1, among `attacks`; the last for a number beyond them.
+    ///     return ByNumber(*this, number, &Boss5::Attack1, &Boss5::Attack2, &Boss5::Attack3);
+    template <class Self, class... Attack>
+    static Routine ByNumber(Self& self, int number, Attack... attacks) {
+        const std::array<Routine (Self::*)(), sizeof...(Attack)> list{attacks...};
+        return (self.*list[std::clamp(number, 1, int(list.size())) - 1])();
+    }
 
     /// The hit flash, on its skin or on another of the boss's; one runs at a time, whichever skin it is on.
     Routine FadeTakeDamage(Handle<Skeleton> skin);

@@ -20,7 +20,7 @@ public:
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 2; }
-    Routine RunAttack(int number) override { return number == 1 ? Attack1() : Attack2(); }
+    Routine RunAttack(int number) override { return ByNumber(*this, number, &Boss1::Attack1, &Boss1::Attack2); }
 
 private:
     void Start() override;

@@ -42,23 +42,12 @@ void Boss10::Start() {
 }
 
 Routine Boss10::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss10::Attack1, &Boss10::Attack2, &Boss10::Attack3);
 }
 
 Routine Boss10::AttackLoop() {
     PlayLoop(0, IdleAnim);
-    int last = -1;
-    for (;;) {
-        last = Unlike(last, 3);
-        co_await RunAttack(last + 1);
-    }
+    co_await EachUnlikeTheLast();
 }
 
 // Pairs of missiles, one from each silo in a random order; they find the aircraft themselves.

@@ -248,6 +248,22 @@ void Boss14::StartAttack() {
     StartRoutine(PrepareSpike());
 }
 
+// Its dive always follows the end of a spike series, and the last spikes of a series give the warning that the dive's
+// start can't: a player counts them, leaves its column and comes back once it is home.
+bool Boss14::Crushing() const {
+    constexpr int LastSpikes = 2;
+    if (!IsAttacking || !Anim)
+        return false;
+    const std::string_view shown = Anim->Current(0);
+    const float belowHome = _startPos.y - EnemyBase->ViewObj->LocalPosition().y;
+    if (belowHome > 0.01f)
+        return true;
+    if (shown == Attack1Anim)
+        return _spikeCount > setup.SpikeNum - LastSpikes;
+    // Its pause before the dive, the dive and the slam; the same pause on its way down from a summon is harmless.
+    return belowHome > -0.01f && (shown == IdleAnim || shown == CrushOpenAnim || shown == Attack2Anim);
+}
+
 // Each enters its phase, and the chain goes on from there.
 Routine Boss14::RunAttack(int number) {
     if (number == 1)

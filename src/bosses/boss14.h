@@ -95,6 +95,8 @@ public:
     static void RegisterMinion();
 
     void StartAttack() override;
+    /// From the last spikes of a series until it is home again.
+    bool Crushing() const override;
 
     // For its claws and wraiths.
     void SetArmStt(Status status);

@@ -116,14 +116,7 @@ Routine Boss2::AttackLoop() {
 }
 
 Routine Boss2::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss2::Attack1, &Boss2::Attack2, &Boss2::Attack3);
 }
 
 // Shots on random headings, for as long as its budget of seconds lasts: one more than the budget holds whole rates.

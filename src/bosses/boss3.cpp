@@ -42,7 +42,7 @@ Routine Boss3::AttackLoop() {
 }
 
 Routine Boss3::RunAttack(int number) {
-    return number == 1 ? Attack1() : number == 2 ? Attack2() : Attack3();
+    return ByNumber(*this, number, &Boss3::Attack1, &Boss3::Attack2, &Boss3::Attack3);
 }
 
 // Single shots, each at the aircraft where it is at that moment.

@@ -43,7 +43,7 @@ Routine Boss4::AttackLoop() {
 }
 
 Routine Boss4::RunAttack(int number) {
-    return number == 1 ? Attack1() : number == 2 ? Attack2() : Attack3();
+    return ByNumber(*this, number, &Boss4::Attack1, &Boss4::Attack2, &Boss4::Attack3);
 }
 
 Routine Boss4::Opening() {

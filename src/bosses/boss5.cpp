@@ -183,21 +183,11 @@ void Boss5::TurnTowards(const std::string& part, float rest, Vec2 target, std::p
 }
 
 Routine Boss5::AttackLoop() {
-    for (int previous = -1;;) {
-        previous = Unlike(previous, 3);
-        co_await RunAttack(previous + 1);
-    }
+    co_await EachUnlikeTheLast();
 }
 
 Routine Boss5::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss5::Attack1, &Boss5::Attack2, &Boss5::Attack3);
 }
 
 // Each fan sweeps from 60° clockwise of straight down to one step short of 60° the other way, alike from both fists.

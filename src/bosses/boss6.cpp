@@ -69,14 +69,7 @@ Routine Boss6::AttackLoop() {
 }
 
 Routine Boss6::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss6::Attack1, &Boss6::Attack2, &Boss6::Attack3);
 }
 
 Routine Boss6::WindUp(int attack) {

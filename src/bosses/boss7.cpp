@@ -100,23 +100,11 @@ void Boss7::Start() {
 }
 
 Routine Boss7::AttackLoop() {
-    for (int previous = -1;;) {
-        previous = Unlike(previous, 4);
-        co_await RunAttack(previous + 1);
-    }
+    co_await EachUnlikeTheLast();
 }
 
 Routine Boss7::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    case 3:
-        return Attack3();
-    default:
-        return Attack4();
-    }
+    return ByNumber(*this, number, &Boss7::Attack1, &Boss7::Attack2, &Boss7::Attack3, &Boss7::Attack4);
 }
 
 void Boss7::WindUpIn(float seconds) {

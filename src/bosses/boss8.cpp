@@ -47,21 +47,11 @@ void Boss8::Start() {
 
 Routine Boss8::AttackLoop() {
     PlayLoop(0, IdleAnim);
-    for (int previous = -1;;) {
-        previous = Unlike(previous, 3);
-        co_await RunAttack(previous + 1);
-    }
+    co_await EachUnlikeTheLast();
 }
 
 Routine Boss8::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss8::Attack1, &Boss8::Attack2, &Boss8::Attack3);
 }
 
 void Boss8::SetHeat(float heat) const {

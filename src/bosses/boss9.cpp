@@ -38,23 +38,12 @@ void Boss9::Start() {
 }
 
 Routine Boss9::RunAttack(int number) {
-    switch (number) {
-    case 1:
-        return Attack1();
-    case 2:
-        return Attack2();
-    default:
-        return Attack3();
-    }
+    return ByNumber(*this, number, &Boss9::Attack1, &Boss9::Attack2, &Boss9::Attack3);
 }
 
 Routine Boss9::AttackLoop() {
     PlayLoop(0, IdleAnim);
-    int last = -1;
-    for (;;) {
-        last = Unlike(last, 3);
-        co_await RunAttack(last + 1);
-    }
+    co_await EachUnlikeTheLast();
 }
 
 // Two streams on one budget, so that together they fire about as many bullets as one would, twice as fast.

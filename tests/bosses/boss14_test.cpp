@@ -101,6 +101,34 @@ TEST_F(Boss14Test, FiresItsSpikesOnTheEventsOfItsLoopAtTheAircraftThenCrushesAnd
     EXPECT_NEAR(next[0].time - home, 0.9f + 0.08f, 0.03f) << "the first spike of the next series";
 }
 
+// What the autopilot reads: the dive is too fast to dodge, so the warning comes with the last spikes of the series.
+TEST_F(Boss14Test, TellsOfItsCrushFromTheLastSpikesOfASeriesUntilItIsHome) {
+    Boss14& boss = Bring();
+    std::size_t spikes = 0;
+    float warned = -1, dived = -1, cleared = -1;
+    for (int step = 0; step < 60 * 9 && cleared < 0; ++step) {
+        Play(1 / 60.f);
+        spikes += TakeShots().size();
+        const bool crushing = boss.Crushing();
+        if (crushing && warned < 0) {
+            warned = Time::Now();
+            EXPECT_EQ(spikes, std::size_t(tuning.SpikeNum - 1)) << "from the last but one spike";
+        }
+        if (ViewY(boss) < -0.01f && dived < 0) {
+            dived = Time::Now();
+            EXPECT_TRUE(crushing) << "it dives only after it has told";
+        }
+        if (warned >= 0 && !crushing) {
+            cleared = Time::Now();
+            EXPECT_NEAR(ViewY(boss), 0, 1e-3f) << "it tells until it is home";
+        }
+    }
+    ASSERT_GT(dived, 0);
+    ASSERT_GT(cleared, 0);
+    EXPECT_GT(dived - warned, 0.6f) << "time to leave its column";
+    EXPECT_NEAR(cleared - dived, 0.25f + 0.8f + 0.75f, 0.05f) << "the dive, the slam and the way home";
+}
+
 TEST_F(Boss14Test, ItsSkinShowsTheClawsThatRemainAndTheSecondLostClawMakesASummonDue) {
     struct Case {
         Side first;

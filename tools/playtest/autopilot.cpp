@@ -2,6 +2,7 @@
 
 #include "battle/bullets/lasers.h"
 #include "battle/layers.h"
+#include "bosses/boss.h"
 #include "engine/core/time.h"
 #include "engine/effects/line_renderer.h"
 #include "engine/input/input.h"
@@ -13,6 +14,8 @@
 #include "player/pickups/items.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -71,6 +74,9 @@ void Autopilot::LiftFinger() {
 void Autopilot::Look() {
     threats.clear();
     targets.clear();
+    crushes.clear();
+    // A crushing boss comes down as wide as all its hostile parts are.
+    std::unordered_map<const Boss*, Column> crushing;
     const auto before = std::exchange(lastSeen, {});
     std::unordered_set<const SceneObject*> searched;
     // Shots stop at a boss's shield, so only what sticks out of it is worth aiming at.
@@ -93,6 +99,11 @@ void Autopilot::Look() {
                           circle ? circle->Radius : 1};
         if (layer != BattleLayer::GiftBox)
             threats.push_back(thing);
+        if (const Boss* boss = collider->Object().FindInParents<Boss>(); boss && boss->Crushing()) {
+            const Rect bounds = collider->WorldOutline().Bounds();
+            Column& column = crushing[boss];
+            column = {std::min(column.left, bounds.min.x), std::max(column.right, bounds.max.x)};
+        }
         if (layer != BattleLayer::EnemyBullet && Screen::View().Contains(position) && !shielded(position))
             targets.push_back(thing);
         // Enemies carry lasers, and so do some bullets.
@@ -100,6 +111,8 @@ void Autopilot::Look() {
             layer != BattleLayer::GiftBox && searched.insert(&owner).second)
             NoteBeams(owner, thing.velocity);
     }
+    for (const auto& [boss, column] : crushing)
+        crushes.push_back(column);
 }
 
 // A warning line counts as much as the beam that follows it.
@@ -115,7 +128,7 @@ void Autopilot::NoteBeams(const SceneObject& owner, Vec2 velocity) {
 Vec2 Autopilot::ChooseGoal(Vec2 here) const {
     for (const ItemBase* item : ItemPool::Instance()->Object().FindAllInChildren<ItemBase>(SceneObject::Among::Active))
         if (item->Position().y < -0.5f && item->Position().y > Airspace.min.y)
-            return InAirspace(item->Position());
+            return OutOfCrushes(here, InAirspace(item->Position()));
 
     constexpr float ShotSpeed = 13;
     Vec2 goal{0, HomeY};
@@ -134,6 +147,21 @@ Vec2 Autopilot::ChooseGoal(Vec2 here) const {
         if (const float reach = below.radius + Clearance;
             below.position.y < here.y && std::abs(below.position.x - goal.x) < reach)
             goal.x = below.position.x + (below.position.x > 0 ? -reach : reach);
+    return OutOfCrushes(here, InAirspace(goal));
+}
+
+// A body that dives is too fast to dodge once it moves, so the aircraft waits beside its column, on the nearer side
+// that has room, until it is home again.
+Vec2 Autopilot::OutOfCrushes(Vec2 here, Vec2 goal) const {
+    constexpr float Clearance = 0.55f;
+    for (const Column& column : crushes) {
+        const float left = column.left - Clearance, right = column.right + Clearance;
+        if (goal.x <= left || goal.x >= right)
+            continue;
+        const bool leftFits = left >= Airspace.min.x, rightFits = right <= Airspace.max.x;
+        const bool goLeft = leftFits && (!rightFits || here.x - left < right - here.x);
+        goal.x = goLeft ? left : right;
+    }
     return InAirspace(goal);
 }
 

@@ -24,13 +24,20 @@ private:
         Vec2 length;
     };
 
+    /// Where a body is about to come down, from one side to the other.
+    struct Column {
+        float left = INFINITY, right = -INFINITY;
+    };
+
     void Look();
     void NoteBeams(const SceneObject& owner, Vec2 velocity);
     Vec2 ChooseGoal(Vec2 here) const;
+    Vec2 OutOfCrushes(Vec2 here, Vec2 goal) const;
     Vec2 ChooseVelocity(Vec2 here, Vec2 goal) const;
     float Danger(Vec2 here, Vec2 velocity) const;
 
     std::vector<Thing> threats, targets;
+    std::vector<Column> crushes;
     /// By the colliders' lives.
     std::unordered_map<std::uint64_t, Vec2> lastSeen;
     /// In the world, while it is down.

@@ -3,6 +3,7 @@
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
+#include "bosses/boss.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
@@ -121,6 +122,17 @@ int Spawned() {
     return int(T::Instance()->Pool.GetAllSpawnedAsList(all).size());
 }
 
+/// The boss that is fighting, if any: the first spawned that is still alive.
+const Boss* FightingBoss() {
+    std::vector<PoolBehaviour*> all;
+    if (!EnemyPool::Instance())
+        return nullptr;
+    for (const PoolBehaviour* spawned : EnemyPool::Instance()->Pool.GetAllSpawnedAsList(all))
+        if (const auto* boss = spawned->Object().Find<Boss>(); boss && boss->EnemyBase->CurHp > 0)
+            return boss;
+    return nullptr;
+}
+
 /// Sums up where everything solid is, so that two games can be compared.
 std::size_t Fingerprint() {
     std::string places = std::to_string(GamePlayState::Instance().InGameScore);
@@ -177,6 +189,8 @@ const std::map<std::string, Value>& Values() {
         {"ship-rank", OfCraft(true, &ShipDataInfor::Rank)},
         {"drone-level", OfCraft(false, &ShipDataInfor::Level)},
         {"drone-rank", OfCraft(false, &ShipDataInfor::Rank)},
+        {"ship-parts", OfCraft(true, &ShipDataInfor::EvolveItemNum)},
+        {"drone-parts", OfCraft(false, &ShipDataInfor::EvolveItemNum)},
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
@@ -203,6 +217,8 @@ const std::map<std::string, Value>& Values() {
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
                                   [](int level) { Aircraft().SetPlayerBulletLevel(level); })},
         {"super", Settable([] { return Aircraft().IsSuper; }, [](int) { Aircraft().SetSuper(); })},
+        {"boss", ReadOnly([] { return FightingBoss() ? FightingBoss()->Number() : 0; })},
+        {"boss-hp", ReadOnly([] { return FightingBoss() ? int(std::ceil(FightingBoss()->EnemyBase->CurHp)) : 0; })},
         {"enemies", ReadOnly(Spawned<EnemyPool>)},
         {"enemy-bullets", ReadOnly(Spawned<EnemyBulletPool>)},
         {"fingerprint", ReadOnly(Fingerprint)},
