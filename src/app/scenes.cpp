@@ -4,6 +4,7 @@
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
 #include "economy/quests/quest_pages.h"
+#include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
@@ -31,6 +32,7 @@ void BuildMenus(SceneObject& root) {
     ui.RatingPopup = AddPage<RatingPopup>(*ui.Popups);
     ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
+    ui.SpinPage = AddPage<SpinPage>(*ui.Pages);
     ui.DailyRewardPage = AddPage<DailyRewardPage>(*ui.Popups);
     ui.MissionPage = AddPage<MissionPage>(*ui.Pages);
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);

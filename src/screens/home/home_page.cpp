@@ -4,6 +4,7 @@
 #include "data/game_play_state.h"
 #include "data/quests/quest_data.h"
 #include "data/timers/count_down_controller.h"
+#include "economy/spin/spin_btn.h"
 #include "engine/runtime.h"
 #include "engine/widgets/layout.h"
 #include "screens/home/home_main_panel.h"
@@ -57,7 +58,8 @@ void HomePage::BuildShortcuts() {
     SceneObject& left = AddColumn(Object(), "Left", Anchor::TopLeft, 32);
     _btaProfile = AddShortcut(left, ui.ProfilePage.Get(), "profile", "档案", {}, true);
     AddShortcut(left, ui.DailyRewardPage.Get(), "calendar", "签到", NotifiKey::DailyReward, false);
-    AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, true);
+    if (ButtonAnimation* spin = AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, true))
+        spin->Object().Add<SpinBtn>(*spin->Object().FindChild("NotifiSpin"), *spin->Object().FindChild("Icon"));
 
     SceneObject& right = AddColumn(Object(), "Right", Anchor::TopRight, -32);
     AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置").OnClick.Add(this, [] {
