@@ -176,7 +176,8 @@ void GiveAwayPopup::BuildWatchAds(SceneObject& panel) {
 
     // What the spin and the claim show, over the rays of a prize.
     SceneObject& claimSet = AddRect(root, "ClaimSet", Place::Centered({600, 600}, {0, 90})).Object();
-    Image& rays = AddPicture(claimSet, "Rays", Place::Centered({560, 560}), Art("rays"));
+    Image& rays = AddPicture(claimSet, "Rays", Place::Centered({560, 560}), Theme::Skin("rays"));
+    rays.Tint = Color::Hex(0xffd66b, 0.8f);
     rays.Additive = true;
     Image& glow = AddPicture(claimSet, "Glow", Place::Centered({380, 380}), Art("glow"));
     glow.Additive = true;
