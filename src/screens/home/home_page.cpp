@@ -5,6 +5,7 @@
 #include "data/quests/quest_data.h"
 #include "data/timers/count_down_controller.h"
 #include "economy/spin/spin_btn.h"
+#include "economy/vip/vip_popup.h"
 #include "engine/runtime.h"
 #include "engine/widgets/layout.h"
 #include "screens/home/home_main_panel.h"
@@ -67,6 +68,16 @@ void HomePage::BuildShortcuts() {
     });
     AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
     _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
+    BuildVip(right);
+}
+
+// Among the popups, so that it covers the bars too.
+void HomePage::BuildVip(SceneObject& column) {
+    auto& popup = AddWidget<::VipPopup>(*UIManager::Instance->Popups, "VipPopup", Place::Fill());
+    popup.Build();
+    Vip = popup;
+    VipPopup = popup.Object();
+    OnTap(AddIconButton(column, "ToVip", Place::Centered({128, 128}), "vip", "VIP"), [this] { Vip->ShowBuyPopup(); });
 }
 
 ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
@@ -103,6 +114,8 @@ void HomePage::ShowPage() {
     UIManagerStatic::ClearCustome();
     PageBase::ShowPage();
     CheckBadBoxCountDone();
+    if (Vip)
+        Vip->ShowDailyReward();
 }
 
 void HomePage::HideToBackToPrePage() {
