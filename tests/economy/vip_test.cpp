@@ -3,6 +3,7 @@
 #include "economy/vip/price_shower.h"
 #include "economy/vip/vip_popup.h"
 #include "engine/core/calendar.h"
+#include "engine/input/input.h"
 #include "support/menus_test.h"
 
 namespace {
@@ -163,6 +164,22 @@ TEST_F(VipTest, RewardViewsShowTheirValue) {
     EXPECT_EQ(view.FindChild("Icon")->Get<RectTransform>().AnchoredPosition(), Vec2(0, 0));
     item.SetItem(nullptr, "5", "", *popup, 80);
     EXPECT_EQ(value.Style.size, normal);
+}
+
+TEST_F(VipTest, APressedRewardShowsItsDescriptionUntilReleased) {
+    popup->ShowBuyPopup();
+    Run(0.5f);
+    SceneObject& view = *popup->BuyPanel().FindChild("Panel/Rewards/Reward1");
+    SceneObject& bubble = *popup->Object().FindChild("Infor");
+    const Vec2 at = Pointers::ScreenCenter(view);
+    InputFeed::PointerDown(0, at);
+    Run(0.2f);
+    ASSERT_TRUE(bubble.ActiveSelf());
+    EXPECT_EQ(bubble.FindChild("Text")->Get<Label>().Text(), PackData::Instance()->VipPack.RewardVips[1].Description);
+    EXPECT_GT(bubble.Position().y, view.Position().y);
+    InputFeed::PointerUp(0, at);
+    Run(0.2f);
+    EXPECT_FALSE(bubble.ActiveSelf());
 }
 
 TEST_F(VipTest, PricesShowAVipsDiscountAndNeverFallBelowOne) {

@@ -17,8 +17,9 @@ constexpr Vec2 ItemSize{190, 210};
 constexpr float ItemGap = 26;
 constexpr int ItemsPerLine = 3;
 constexpr int IconWidth = 80;
-/// The bubble stands so high above the view that it is pressed.
-constexpr float BubbleRise = 1.5f;
+constexpr Vec2 BubbleSize{560, 150};
+/// From the middle of the pressed view to the bubble's: it sits just over the view, clear of the finger.
+constexpr float BubbleRise = ItemSize.y / 2 + 16 + BubbleSize.y / 2;
 
 const VipPack& Pack() {
     return PackData::Instance()->VipPack;
@@ -58,7 +59,7 @@ void VipPopup::Build() {
     _btnClaimReward =
         AddButton(daily.panel, "btnClaim", Place::At(Anchor::Bottom, {400, 140}, {0, 60}), "领取", "button_gold");
 
-    _inforPanel = AddSkin(root, "Infor", Place::Centered({560, 150}), "plate").Object();
+    _inforPanel = AddSkin(root, "Infor", Place::Centered(BubbleSize), "plate").Object();
     _inforText = AddText(*_inforPanel, "Text", Place::Fill(Padding::All(20)), {}, Theme::Plain(34));
     _inforPanel->SetActive(false);
 
@@ -205,7 +206,7 @@ void VipPopup::SetItemInfor(const SceneObject& item, const std::string& infor, b
     if (!isActive)
         return;
     _inforText->SetText(infor);
-    _inforPanel->SetPosition(item.Position() + Vec2{0, BubbleRise});
+    _inforPanel->SetPosition(item.ToWorld().Point({0, BubbleRise}));
 }
 
 void RewardItemVipUI::Build() {
