@@ -140,6 +140,24 @@ TEST_F(VipTest, TheStatusLapsesWhenTheOfferIsOpenedOnAnotherDayOfTheYear) {
     }
 }
 
+TEST_F(VipTest, AWaitThatEndsWhileTheOfferIsClosedLeavesTheStatus) {
+    popup->ShowBuyPopup();
+    Run(0.5f);
+    Wait().StartCountDown(true);
+    popup->CheckFreeButton();
+    Button("BG/Panel/Close").Press();
+    Run(0.5f);
+    ASSERT_FALSE(popup->Object().ActiveSelf());
+    Player().SetVip(true);
+    Saved::WriteInt(VipPopup::FreeDayKey, Calendar::Now().DayOfYear() == 1 ? 2 : 1);
+    PauseFor(301);
+    Run(0.5f);
+    ASSERT_TRUE(Wait().Done());
+    EXPECT_TRUE(IsVip());
+    popup->ShowBuyPopup();
+    EXPECT_FALSE(IsVip());
+}
+
 TEST_F(VipTest, RewardViewsShowTheirValue) {
     const struct {
         AllRewardVipType type;

@@ -160,13 +160,19 @@ void VipPopup::CheckFreeButton() {
         _btnWatch->SetText(fmt::format("{}/{}", count, FREE_VIP_VIDEOS_COUNT));
         // The day's last video starts a wait that nothing needs to show.
         timer.OnTick.Remove(this, &VipPopup::ShowWaitTime);
-        timer.OnComplete.Remove(this, &VipPopup::CheckFreeButton);
+        timer.OnComplete.Remove(this, &VipPopup::OnWaitOver);
         return;
     }
     // Methods of this popup, so that each is heard once however often this runs.
     timer.OnTick.Add(this, &VipPopup::ShowWaitTime);
-    timer.OnComplete.Add(this, &VipPopup::CheckFreeButton);
+    timer.OnComplete.Add(this, &VipPopup::OnWaitOver);
     ShowWaitTime();
+}
+
+// A wait may end on a later day with the popup closed: the status lapses only when the offer is next seen.
+void VipPopup::OnWaitOver() {
+    if (Object().ActiveSelf())
+        CheckFreeButton();
 }
 
 void VipPopup::ShowWaitTime() {

@@ -64,6 +64,7 @@ private:
     RewardItemVipUI& NewItem(SceneObject& parent, int index, int count, float y);
     void CreateItem(const RewardVip& vipItem, RewardItemVipUI& item);
     void ShowWaitTime();
+    void OnWaitOver();
     void OnVideoWatched();
 
     Handle<SceneObject> _buyPopup, _dailyPopup, _rewardDailyParent, itemParent, _inforPanel;
