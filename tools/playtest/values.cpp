@@ -182,6 +182,7 @@ const std::map<std::string, Value>& Values() {
         {"gold", OfPlayer(&PlayerInfo::Gold, &PlayerInfo::SetGold)},
         {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
         {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},
+        {"vip", ReadOnly([] { return int(Player().PlayerProfile().IsVip); })},
         {"cleared", OfPlayer(&PlayerInfo::CurrentLevel, &PlayerInfo::SetCurrentLevel)},
         {"ship", OfPlayer(&PlayerInfo::IndexShip, &PlayerInfo::SetIndexShip)},
         {"drone", OfPlayer(&PlayerInfo::IndexDrone, &PlayerInfo::SetIndexDrone)},

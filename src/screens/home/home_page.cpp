@@ -6,6 +6,7 @@
 #include "data/timers/count_down_controller.h"
 #include "economy/giveaway/give_away_popup.h"
 #include "economy/spin/spin_btn.h"
+#include "economy/vip/vip_popup.h"
 #include "engine/runtime.h"
 #include "engine/widgets/layout.h"
 #include "screens/home/home_main_panel.h"
@@ -79,6 +80,16 @@ void HomePage::BuildShortcuts() {
         effects.effects.emplace_back(glow.Object());
         face.Add<GiveAwayBtn>(face.Get<Image>(), face.FindChild("Icon")->Get<Image>(), effects);
     }
+    BuildVip(right);
+}
+
+// Among the popups, so that it covers the bars too.
+void HomePage::BuildVip(SceneObject& column) {
+    auto& popup = AddWidget<::VipPopup>(*UIManager::Instance->Popups, "VipPopup", Place::Fill());
+    popup.Build();
+    Vip = popup;
+    VipPopup = popup.Object();
+    OnTap(AddIconButton(column, "ToVip", Place::Centered({128, 128}), "vip", "VIP"), [this] { Vip->ShowBuyPopup(); });
 }
 
 ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
@@ -115,6 +126,8 @@ void HomePage::ShowPage() {
     UIManagerStatic::ClearCustome();
     PageBase::ShowPage();
     CheckBadBoxCountDone();
+    if (Vip)
+        Vip->ShowDailyReward();
 }
 
 void HomePage::HideToBackToPrePage() {

@@ -5,11 +5,14 @@
 #include "ui/pages/page_base.h"
 
 class HomeMainPanel;
+class VipPopup;
 
 class HomePage : public PageBase {
 public:
     /// A panel of this page, which the back key closes first.
     Handle<SceneObject> VipPopup;
+    /// Empty without the VIP offer.
+    Handle<::VipPopup> Vip;
 
     void ShowPage() override;
     /// The home page never goes back: this asks whether to quit.
@@ -31,6 +34,7 @@ private:
     ButtonAnimation* AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
                                  std::optional<NotifiKey> badge, bool coversHome);
     void BuildExitPanel();
+    void BuildVip(SceneObject& column);
     void Open(PageBase& page);
     void OpenHangar(EquipmentType tab);
     void CountDown(bool fromStart);
