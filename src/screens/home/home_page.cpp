@@ -4,6 +4,7 @@
 #include "data/game_play_state.h"
 #include "data/quests/quest_data.h"
 #include "data/timers/count_down_controller.h"
+#include "economy/packs/pack_popup.h"
 #include "economy/spin/spin_btn.h"
 #include "engine/runtime.h"
 #include "engine/widgets/layout.h"
@@ -43,12 +44,11 @@ void HomePage::Build() {
     const Place low = Place::At(Anchor::Bottom, {560, 170}, {0, BottomBarHeight + 110});
     OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"),
           [this] { Open(*UIManager::Instance->SelectLevelPage); });
-    BuildShortcuts();
-
     _btaBlackPanel = AddTapArea(*UIManager::Instance->Popups, "BlackPanel");
     _btaBlackPanel->Object().Add<Image>(Color::Hex(0x02040f, 0.74f));
     _btaBlackPanel->canUseAni = false;
     _btaBlackPanel->Object().SetActive(false);
+    BuildShortcuts();
     BuildExitPanel();
     FadeIn();
 }
@@ -67,6 +67,12 @@ void HomePage::BuildShortcuts() {
     });
     AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
     _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
+    if (ui.PackPopup) {
+        ButtonAnimation& packs = AddIconButton(right, "ToPackPopup", Place::Centered({128, 128}), "pack", "礼包");
+        AddWidget<PackController>(Object(), "Packs",
+                                  Place::At(Anchor::TopRight, {128, 700}, {-32, -TopBarHeight - 236}), packs,
+                                  *_btaBlackPanel, [this](SceneObject& column) { ShowPack(column); });
+    }
 }
 
 ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
