@@ -17,10 +17,12 @@
 namespace {
 
 constexpr const char* WatchAdsCaption = "好礼";
+constexpr float ShortcutSpacing = 72;
 
 SceneObject& AddColumn(SceneObject& page, std::string name, Vec2 corner, float inset) {
     const Place place = Place::At(corner, {128, 900}, {inset, -TopBarHeight - 36});
-    return AddWidget<VerticalLayout>(page, std::move(name), place, LineOptions{.spacing = 72, .alignment = Anchor::Top})
+    return AddWidget<VerticalLayout>(page, std::move(name), place,
+                                     LineOptions{.spacing = ShortcutSpacing, .alignment = Anchor::Top})
         .Object();
 }
 
@@ -69,8 +71,10 @@ void HomePage::BuildShortcuts() {
     _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
     if (ui.PackPopup) {
         ButtonAnimation& packs = AddIconButton(right, "ToPackPopup", Place::Centered({128, 128}), "pack", "礼包");
+        // The column opens just under its button, wherever that stands in the shortcuts.
+        const float below = float(right.Children().size()) * (128 + ShortcutSpacing);
         AddWidget<PackController>(Object(), "Packs",
-                                  Place::At(Anchor::TopRight, {128, 700}, {-32, -TopBarHeight - 236}), packs,
+                                  Place::At(Anchor::TopRight, {128, 700}, {-32, -TopBarHeight - 36 - below}), packs,
                                   *_btaBlackPanel, [this](SceneObject& column) { ShowPack(column); });
     }
 }
