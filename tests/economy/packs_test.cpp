@@ -111,4 +111,19 @@ TEST_F(PacksTest, OwnedStarterPack4ClosesItself) {
     EXPECT_EQ(Panel(), "Pack5");
 }
 
+TEST_F(PacksTest, ABattlesReturnShowsTheSamePanelOnce) {
+    Open(PackEvent::StarterPack5);
+    ASSERT_EQ(Stack().front(), "PackPopup");
+    Scene::Load(SceneName::Menus);
+    Run(2);
+    popup = UIManager::Find<PackPopup>();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(Panel(), "Pack5");
+    EXPECT_EQ(PackPopup::currentEvent, PackEvent::None);
+    // Forgotten, so the starter pack 4 button shows its own pack again.
+    Close();
+    Open(PackEvent::StarterPack4);
+    EXPECT_EQ(Panel(), "Pack4");
+}
+
 } // namespace
