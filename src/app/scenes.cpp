@@ -3,6 +3,7 @@
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
+#include "economy/giveaway/give_away_popup.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/quests/quest_pages.h"
 #include "economy/spin/spin_page.h"
@@ -37,6 +38,7 @@ void BuildMenus(SceneObject& root) {
     ui.DailyRewardPage = AddPage<DailyRewardPage>(*ui.Popups);
     ui.MissionPage = AddPage<MissionPage>(*ui.Pages);
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
+    ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 

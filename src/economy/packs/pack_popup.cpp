@@ -281,9 +281,10 @@ void PackController::OnAttach() {
 ButtonAnimation& PackController::AddPackButton(const char* name, const char* icon, const char* caption,
                                                PackEvent event) {
     ButtonAnimation& button = AddIconButton(Object(), name, Place::Centered({128, 128}), icon, caption);
-    SceneObject& glow =
-        AddPicture(button.Object(), "Glow", Place::Centered({190, 190}, {0, 10}), Theme::Picture("interface/spin/glow"))
-            .Object();
+    Image& halo =
+        AddPicture(button.Object(), "Glow", Place::Centered({190, 190}), Theme::Picture("interface/spin/glow"));
+    halo.Additive = true;
+    SceneObject& glow = halo.Object();
     glow.SetSiblingIndex(0);
     auto& effect = button.Object().Add<EffectController>();
     effect.effects.push_back(&glow);

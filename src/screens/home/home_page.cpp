@@ -4,6 +4,7 @@
 #include "data/game_play_state.h"
 #include "data/quests/quest_data.h"
 #include "data/timers/count_down_controller.h"
+#include "economy/giveaway/give_away_popup.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/spin/spin_btn.h"
 #include "engine/runtime.h"
@@ -13,6 +14,7 @@
 #include "ui/pages/page_stack.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "ui/widgets/behaviours.h"
 
 namespace {
 
@@ -69,6 +71,16 @@ void HomePage::BuildShortcuts() {
     });
     AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
     _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
+    if (_btaWatchAds) {
+        // A glow behind the gift while a video waits.
+        SceneObject& face = _btaWatchAds->Object();
+        Image& glow = AddPicture(face, "Glow", Place::Centered({190, 190}), Theme::Picture("interface/spin/glow"));
+        glow.Additive = true;
+        glow.Object().SetSiblingIndex(0);
+        auto& effects = face.Add<EffectController>();
+        effects.effects.emplace_back(glow.Object());
+        face.Add<GiveAwayBtn>(face.Get<Image>(), face.FindChild("Icon")->Get<Image>(), effects);
+    }
     if (ui.PackPopup) {
         ButtonAnimation& packs = AddIconButton(right, "ToPackPopup", Place::Centered({128, 128}), "pack", "礼包");
         // The column opens just under its button, wherever that stands in the shortcuts.
@@ -160,6 +172,8 @@ void HomePage::CountDown(bool fromStart) {
     timer.StartCountDown(fromStart);
     timer.OnTick.Add(this, &HomePage::ShowWatchAds);
     timer.OnComplete.Add(this, &HomePage::ShowWatchAds);
+    // The give-away restarts the wait when its reward is claimed.
+    timer.OnStateChanged.Add(this, &HomePage::ShowWatchAds);
     ShowWatchAds();
 }
 
@@ -169,6 +183,8 @@ void HomePage::ShowWatchAds() {
     const LocalCountDown& timer = *CountDownController::Instance().CountDownHomeRandomReward;
     _btaWatchAds->SetInteractable(timer.Done());
     _btaWatchAds->SetGrey(!timer.Done());
+    if (auto* look = _btaWatchAds->Object().Find<GiveAwayBtn>())
+        look->SetBtnWatchAds(timer.Done(), timer.Done() ? 0 : 1);
     _btaWatchAds->SetText(timer.Done() ? WatchAdsCaption : timer.GetTime());
 }
 
