@@ -198,6 +198,8 @@ const std::map<std::string, Value>& Values() {
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
 
+        {"videos", Settable([] { return Saved::ReadInt("PlayVideosCount"); },
+                            [](int count) { Saved::WriteInt("PlayVideosCount", count); })},
         {"doublings", Settable(PopupEndgame::AdProgress, [](int count) { Saved::WriteInt("ad_gem_progress", count); })},
         {"music", ReadOnly([] { return SoundController::Instance->OnMusic; })},
         {"sound", ReadOnly([] { return SoundController::Instance->OnSound; })},

@@ -5,6 +5,7 @@
 #include "data/quests/quest_data.h"
 #include "data/timers/count_down_controller.h"
 #include "economy/giveaway/give_away_popup.h"
+#include "economy/packs/pack_popup.h"
 #include "economy/spin/spin_btn.h"
 #include "economy/vip/vip_popup.h"
 #include "engine/runtime.h"
@@ -19,10 +20,12 @@
 namespace {
 
 constexpr const char* WatchAdsCaption = "好礼";
+constexpr float ShortcutSpacing = 72;
 
 SceneObject& AddColumn(SceneObject& page, std::string name, Vec2 corner, float inset) {
     const Place place = Place::At(corner, {128, 900}, {inset, -TopBarHeight - 36});
-    return AddWidget<VerticalLayout>(page, std::move(name), place, LineOptions{.spacing = 72, .alignment = Anchor::Top})
+    return AddWidget<VerticalLayout>(page, std::move(name), place,
+                                     LineOptions{.spacing = ShortcutSpacing, .alignment = Anchor::Top})
         .Object();
 }
 
@@ -46,12 +49,11 @@ void HomePage::Build() {
     const Place low = Place::At(Anchor::Bottom, {560, 170}, {0, BottomBarHeight + 110});
     OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"),
           [this] { Open(*UIManager::Instance->SelectLevelPage); });
-    BuildShortcuts();
-
     _btaBlackPanel = AddTapArea(*UIManager::Instance->Popups, "BlackPanel");
     _btaBlackPanel->Object().Add<Image>(Color::Hex(0x02040f, 0.74f));
     _btaBlackPanel->canUseAni = false;
     _btaBlackPanel->Object().SetActive(false);
+    BuildShortcuts();
     BuildExitPanel();
     FadeIn();
 }
@@ -79,6 +81,14 @@ void HomePage::BuildShortcuts() {
         auto& effects = face.Add<EffectController>();
         effects.effects.emplace_back(glow.Object());
         face.Add<GiveAwayBtn>(face.Get<Image>(), face.FindChild("Icon")->Get<Image>(), effects);
+    }
+    if (ui.PackPopup) {
+        ButtonAnimation& packs = AddIconButton(right, "ToPackPopup", Place::Centered({128, 128}), "pack", "礼包");
+        // The column opens just under its button, wherever that stands in the shortcuts.
+        const float below = float(right.Children().size()) * (128 + ShortcutSpacing);
+        AddWidget<PackController>(Object(), "Packs",
+                                  Place::At(Anchor::TopRight, {128, 700}, {-32, -TopBarHeight - 36 - below}), packs,
+                                  *_btaBlackPanel, [this](SceneObject& column) { ShowPack(column); });
     }
     BuildVip(right);
 }
