@@ -90,7 +90,7 @@ void HomePage::BuildShortcuts() {
                                   Place::At(Anchor::TopRight, {128, 700}, {-32, -TopBarHeight - 36 - below}), packs,
                                   *_btaBlackPanel, [this](SceneObject& column) { ShowPack(column); });
     }
-    BuildVip(right);
+    BuildVip(left);
 }
 
 // Among the popups, so that it covers the bars too.
