@@ -16,24 +16,9 @@ protected:
             Boss1Attacks attacks;
             attacks.Type1 = {{{3}, 0.5f}, shots};
             attacks.Type2 = {{2}, fireRate};
-            if (shortenedBy == 0) {
-                Boss1Data record;
-                static_cast<Boss1Attacks&>(record) = attacks;
-                record.FireRate = rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss1EditData ladder;
-                static_cast<Boss1Attacks&>(ladder) = attacks;
-                ladder.FireRate = rest;
-                ladder.DecsRateShoot = shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
         };
-        if (attack == 0)
-            return Spawn<Boss1>(1, ModePlay::Endless, tune);
-        Boss1& boss = Place<Boss1>(1, ModePlay::Endless, tune);
-        boss.StartRoutine(boss.RunAttack(attack));
-        return boss;
+        return SpawnFor<Boss1>(1, tune, attack);
     }
 };
 

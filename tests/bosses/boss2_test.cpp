@@ -31,18 +31,7 @@ protected:
     }
 
     static void Assign(Boss2& boss, const Tuning& tuning) {
-        if (tuning.shortenedBy) {
-            Boss2EditData ladder;
-            static_cast<Boss2Attacks&>(ladder) = Attacks(tuning);
-            ladder.FireRate = tuning.rest;
-            ladder.DecsRateShoot = *tuning.shortenedBy;
-            boss.AssignVariableInBossBattle(ladder);
-        } else {
-            Boss2Data record;
-            static_cast<Boss2Attacks&>(record) = Attacks(tuning);
-            record.FireRate = tuning.rest;
-            boss.AssignBossData(record);
-        }
+        BossTest::Assign(boss, Attacks(tuning), tuning.rest, tuning.shortenedBy);
     }
 
     /// Attacking in its own order, or running only attack `attack` once.

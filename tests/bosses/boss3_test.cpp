@@ -21,24 +21,9 @@ protected:
     /// alone when it names one.
     Boss3& Tuned(const Boss3Attacks& attacks, float rest, float shortenedBy = 0, int attack = 0) {
         const auto tune = [=](Boss3& boss) {
-            if (shortenedBy == 0) {
-                Boss3Data record;
-                static_cast<Boss3Attacks&>(record) = attacks;
-                record.FireRate = rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss3EditData ladder;
-                static_cast<Boss3Attacks&>(ladder) = attacks;
-                ladder.FireRate = rest;
-                ladder.DecsRateShoot = shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
         };
-        if (attack == 0)
-            return Spawn<Boss3>(3, ModePlay::Endless, tune);
-        Boss3& boss = Place<Boss3>(3, ModePlay::Endless, tune);
-        boss.StartRoutine(boss.RunAttack(attack));
-        return boss;
+        return SpawnFor<Boss3>(3, tune, attack);
     }
 
     /// Two aimed shots a quarter second apart, a ring of `ringBullets`, and one picture.

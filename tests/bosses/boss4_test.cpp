@@ -18,24 +18,9 @@ protected:
     /// alone when it names one.
     Boss4& Tuned(const Boss4Attacks& attacks, float rest, float shortenedBy = 0, int attack = 0) {
         const auto tune = [=](Boss4& boss) {
-            if (shortenedBy == 0) {
-                Boss4Data record;
-                static_cast<Boss4Attacks&>(record) = attacks;
-                record.FireRate = rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss4EditData ladder;
-                static_cast<Boss4Attacks&>(ladder) = attacks;
-                ladder.FireRate = rest;
-                ladder.DecsRateShoot = shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
         };
-        if (attack == 0)
-            return Spawn<Boss4>(4, ModePlay::Endless, tune);
-        Boss4& boss = Place<Boss4>(4, ModePlay::Endless, tune);
-        boss.StartRoutine(boss.RunAttack(attack));
-        return boss;
+        return SpawnFor<Boss4>(4, tune, attack);
     }
 
     /// Two volleys of streams, three fans of five, and five shots of spray a tenth of a second apart.

@@ -34,18 +34,7 @@ protected:
         attacks.Type1 = {{{2.5f}, tuning.rate1}, tuning.fans1, tuning.bullets1};
         attacks.Type2 = {{{3}, tuning.rate2}, tuning.fans2, tuning.bullets2};
         attacks.Type3 = {{3}, tuning.directions, tuning.bullets3};
-        if (tuning.shortenedBy == 0) {
-            Boss5Data record;
-            static_cast<Boss5Attacks&>(record) = attacks;
-            record.FireRate = tuning.rest;
-            boss.AssignBossData(record);
-        } else {
-            Boss5EditData ladder;
-            static_cast<Boss5Attacks&>(ladder) = attacks;
-            ladder.FireRate = tuning.rest;
-            ladder.DecsRateShoot = tuning.shortenedBy;
-            boss.AssignVariableInBossBattle(ladder);
-        }
+        Assign(boss, attacks, tuning.rest, tuning.shortenedBy == 0 ? std::nullopt : std::optional(tuning.shortenedBy));
     }
 
     /// The shots of one step, from one side of the field.

@@ -32,24 +32,10 @@ protected:
             attacks.Type1 = {{{6}, tuning.rate1}, tuning.time1};
             attacks.Type2 = {{{3}, tuning.rate2}, tuning.fan, tuning.time2};
             attacks.Type3 = {{{4}, tuning.rate3}, tuning.time3};
-            if (tuning.shortenedBy == 0) {
-                Boss6Data record;
-                static_cast<Boss6Attacks&>(record) = attacks;
-                record.FireRate = tuning.rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss6EditData ladder;
-                static_cast<Boss6Attacks&>(ladder) = attacks;
-                ladder.FireRate = tuning.rest;
-                ladder.DecsRateShoot = tuning.shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, tuning.rest,
+                   tuning.shortenedBy == 0 ? std::nullopt : std::optional(tuning.shortenedBy));
         };
-        if (attack == 0)
-            return Spawn<Boss6>(6, ModePlay::Endless, tune);
-        Boss6& boss = Place<Boss6>(6, ModePlay::Endless, tune);
-        boss.StartRoutine(boss.RunAttack(attack));
-        return boss;
+        return SpawnFor<Boss6>(6, tune, attack);
     }
 
     static void ExpectAngles(const std::vector<Shot>& shots, const std::vector<float>& expected, const char* what) {

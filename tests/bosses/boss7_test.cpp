@@ -32,18 +32,7 @@ protected:
     /// With the table's `rest`, or the ladder's when it shortens it; attacking, unless `attack` names one to run alone.
     Boss7& Tuned(const Boss7Attacks& attacks, float rest, float shortenedBy = -1, int attack = 0) {
         const auto tune = [=](Boss7& boss) {
-            if (shortenedBy < 0) {
-                Boss7Data record;
-                static_cast<Boss7Attacks&>(record) = attacks;
-                record.FireRate = rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss7EditData ladder;
-                static_cast<Boss7Attacks&>(ladder) = attacks;
-                ladder.FireRate = rest;
-                ladder.DecsRateShoot = shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy));
         };
         if (attack == 0)
             return Spawn<Boss7>(7, ModePlay::Endless, tune);

@@ -37,18 +37,7 @@ protected:
 
     Boss8& Tuned(const Boss8Attacks& attacks, float rest, float shortenedBy = -1, int attack = 0) {
         const auto tune = [=](Boss8& boss) {
-            if (shortenedBy < 0) {
-                Boss8Data record;
-                static_cast<Boss8Attacks&>(record) = attacks;
-                record.FireRate = rest;
-                boss.AssignBossData(record);
-            } else {
-                Boss8EditData ladder;
-                static_cast<Boss8Attacks&>(ladder) = attacks;
-                ladder.FireRate = rest;
-                ladder.DecsRateShoot = shortenedBy;
-                boss.AssignVariableInBossBattle(ladder);
-            }
+            Assign(boss, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy));
         };
         if (attack == 0)
             return Spawn<Boss8>(8, ModePlay::Endless, tune);

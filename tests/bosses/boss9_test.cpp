@@ -22,11 +22,7 @@ protected:
             record.FireRate = rest;
             boss.AssignBossData(record);
         };
-        if (attack == 0)
-            return Spawn<Boss9>(9, ModePlay::Endless, tune);
-        Boss9& boss = Place<Boss9>(9, ModePlay::Endless, tune);
-        boss.StartRoutine(boss.RunAttack(attack));
-        return boss;
+        return SpawnFor<Boss9>(9, tune, attack);
     }
 
     static void ExpectDirection(const Shot& shot, float angle, const std::string& what) {

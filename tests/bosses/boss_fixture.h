@@ -10,6 +10,7 @@
 #include "support/fake_screens.h"
 
 #include <map>
+#include <optional>
 
 /// A bullet as it left: where from, which way, how fast, and when.
 struct Shot {
@@ -46,6 +47,34 @@ protected:
         T& boss = Place<T>(number, mode, tune);
         boss.StartAttack();
         return boss;
+    }
+
+    /// Tuned by `tune`, and attacking; or, when `attack` names one, running that attack alone.
+    template <class T>
+    T& SpawnFor(int number, const std::function<void(T&)>& tune, int attack) {
+        if (attack == 0)
+            return Spawn<T>(number, ModePlay::Endless, tune);
+        T& boss = Place<T>(number, ModePlay::Endless, tune);
+        boss.StartRoutine(boss.RunAttack(attack));
+        return boss;
+    }
+
+    /// Hands a boss its attacks in a record of wave play, or, when the ladder takes some of each rest off, of the
+    /// ladder.
+    template <class Attacks>
+    static void Assign(Boss& boss, const Attacks& attacks, float rest, std::optional<float> shortenedBy = {}) {
+        if (!shortenedBy) {
+            BossRecord<BossDataBase, Attacks> record;
+            static_cast<Attacks&>(record) = attacks;
+            record.FireRate = rest;
+            boss.AssignBossData(record);
+        } else {
+            BossRecord<BossBattleEditDataBase, Attacks> ladder;
+            static_cast<Attacks&>(ladder) = attacks;
+            ladder.FireRate = rest;
+            ladder.DecsRateShoot = *shortenedBy;
+            boss.AssignVariableInBossBattle(ladder);
+        }
     }
 
     /// Steps, noting the bullets that appear.
