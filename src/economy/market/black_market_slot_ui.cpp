@@ -5,6 +5,7 @@
 #include "economy/market/black_market_page.h"
 #include "framework/utilities/game_helper.h"
 #include "platform/ads/ads_modify.h"
+#include "platform/sound/sound_controller.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr float ItemWidth = 160, LockWidth = 210;
 /// Where the goods stand, above the slot's middle.
 constexpr Vec2 Display{0, 78};
+
+void Play(const char* clip) {
+    SoundController::PlaySoundEffect(Assets::Get<AudioClip>(clip), 1);
+}
 
 SpriteRef Art(std::string_view name) {
     return Theme::Picture(fmt::format("interface/market/{}", name));
@@ -242,6 +247,7 @@ void BlackMarketSlotUI::Grant(const BlackMarketSlotInfor& infor) {
 
 void BlackMarketSlotUI::Unlock() {
     Market().UnlockSlot(_id);
+    Play("Effects/MarketUnlock");
     SetSlot(_id);
     SceneObject& icon = _itemIcon->Object();
     icon.SetLocalScale(0.4f);
@@ -252,6 +258,7 @@ void BlackMarketSlotUI::DoSold(float time, float size) {
     _btnBuy->Object().SetActive(false);
     _soldPanel->SetActive(true);
     Market().Sold(_id);
+    Play("Effects/MarketSold");
     Tween::Shake(Object(), size, time, 10, 90);
     SceneObject& stamp = *_soldPanel->FindChild("Stamp");
     stamp.SetLocalScale(1.8f);
