@@ -205,7 +205,6 @@ const std::map<std::string, Value>& Values() {
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
-        {"chests", ReadOnly([](int kind) { return GameData::Instance().Inventory.Treasures.at(kind).num; })},
         {"market-offer", Settable([](int slot) { return Market().GetSlotInforId(slot); }, PinMarketOffer)},
         {"market-unlocked", ReadOnly([](int slot) { return int(Market().CheckUnlock(slot)); })},
         {"market-sold", ReadOnly([](int slot) { return int(Market().GetSold(slot)); })},
