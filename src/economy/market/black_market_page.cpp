@@ -51,6 +51,11 @@ void BlackMarketPage::UpdateSlot() {
         _lsSlot[std::size_t(i)]->SetSlot(i);
 }
 
+void BlackMarketPage::Restock() {
+    for (int i = 0; i < int(_lsSlot.size()); ++i)
+        _lsSlot[std::size_t(i)]->Restock(0.08f * float(i));
+}
+
 void BlackMarketPage::ShowPage() {
     PageBase::ShowPage();
     Refresh();

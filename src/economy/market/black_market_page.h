@@ -16,6 +16,8 @@ public:
     void CreateSlot();
     /// Each slot shows its saved state again.
     void UpdateSlot();
+    /// The new goods come in one slot after another.
+    void Restock();
 
     void ShowPage() override;
     void ShowPageWhenOpenUIScene() override;

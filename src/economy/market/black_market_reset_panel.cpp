@@ -77,6 +77,7 @@ void BlackMarketResetPanel::OnResetTimeOver() {
 void BlackMarketResetPanel::ResetMarket() {
     GameData::Instance().BlackMarketSlotData.ResetMarket();
     page.UpdateSlot();
+    page.Restock();
 }
 
 void BlackMarketResetPanel::SetWatchBtn() {

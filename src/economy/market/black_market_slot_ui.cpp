@@ -3,6 +3,7 @@
 #include "battle/game_config.h"
 #include "data/game_data.h"
 #include "economy/market/black_market_page.h"
+#include "engine/widgets/widget_tweens.h"
 #include "framework/utilities/game_helper.h"
 #include "platform/ads/ads_modify.h"
 #include "platform/sound/sound_controller.h"
@@ -45,6 +46,11 @@ void BlackMarketSlotUI::Init() {
     _frame->BlocksPointer = false;
     _spot = AddPicture(slot, "Spot", Place::Centered({300, 300}, Display), Art("spot"));
     _spot->Additive = true;
+    // The window's light breathes, each slot a little out of step with the next.
+    WidgetTween::Fade(*_spot, 0.55f, 1.6f)
+        .Ease(Ease::InOutSine)
+        .Loops(Forever, Loop::Yoyo)
+        .Delay(0.4f * float(slot.Parent() ? slot.Parent()->ChildCount() : 0));
     _itemIcon = AddPicture(slot, "Icon", Place::Centered({ItemWidth, ItemWidth}, Display));
     _txtLocked = AddText(slot, "txtLocked", Place::Centered({290, 50}, {0, -82}), "解锁货架", Theme::Hint);
     _txtItemNum = AddText(slot, "txtNum", Place::Centered({290, 60}, {0, -82}), "", Theme::Headline(50));
@@ -249,9 +255,14 @@ void BlackMarketSlotUI::Unlock() {
     Market().UnlockSlot(_id);
     Play("Effects/MarketUnlock");
     SetSlot(_id);
+    Restock(0);
+}
+
+void BlackMarketSlotUI::Restock(float delay) {
     SceneObject& icon = _itemIcon->Object();
-    icon.SetLocalScale(0.4f);
-    Tween::Scale(icon, 1, 0.35f).Ease(Ease::OutBack);
+    Tween::KillAll(icon);
+    icon.SetLocalScale(0);
+    Tween::Scale(icon, 1, 0.4f).Ease(Ease::OutBack).Delay(delay);
 }
 
 void BlackMarketSlotUI::DoSold(float time, float size) {

@@ -27,6 +27,8 @@ public:
     void OnBuyClicked();
     /// Hides the button, shows the sold panel, saves the sale and shakes the slot.
     void DoSold(float time, float size);
+    /// New goods come into the window, `delay` after the stock changed.
+    void Restock(float delay);
 
     /// What the category mark says of an offer of this kind, and its colour.
     static std::pair<std::string, Color> CategoryOf(AllRewardType type);
