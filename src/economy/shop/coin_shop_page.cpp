@@ -159,12 +159,6 @@ void CoinShopPage::AddBtnAction() {
     OnTap(*_btnFuel, [this] { FuleTabClicked(); });
 }
 
-void CoinShopPage::ShowPage() {
-    PageBase::ShowPage();
-    // A sale is switched on and off remotely, so each opening looks again.
-    _resizeShop->CheckHasSale();
-}
-
 void CoinShopPage::OpenTab(TypeReward currency) {
     if (currency == TypeReward::Fuel)
         FuleTabClicked();
@@ -174,21 +168,25 @@ void CoinShopPage::OpenTab(TypeReward currency) {
         CoinTabClicked();
 }
 
+// Every way into the shop goes through a tab, and a sale is switched on and off remotely, so each tab looks again.
 void CoinShopPage::CoinTabClicked() {
     SelectTab(*CoinTab, [this] { LoadCoin(); });
     _resizeShop->_txtDescription->SetText(DescriptionOf(TypeReward::Coin));
     _resizeShop->SetActiveDescription(true);
+    _resizeShop->CheckHasSale();
 }
 
 void CoinShopPage::GemTabClicked() {
     SelectTab(*GemTab, [this] { LoadGem(); });
     _resizeShop->_txtDescription->SetText(DescriptionOf(TypeReward::Gem));
     _resizeShop->SetActiveDescription(true);
+    _resizeShop->CheckHasSale();
 }
 
 void CoinShopPage::FuleTabClicked() {
     SelectTab(*FuleTab, [this] { LoadFuel(); });
     _resizeShop->SetActiveDescription(false);
+    _resizeShop->CheckHasSale();
 }
 
 void CoinShopPage::SelectTab(TabScript& tab, const std::function<void()>& loadShop) {

@@ -49,7 +49,6 @@ public:
     SpriteRef CoinFrame, GemFrame, FuelFrame;
 
     void OpenTab(TypeReward currency) override;
-    void ShowPage() override;
 
     void CoinTabClicked();
     void GemTabClicked();
