@@ -102,7 +102,7 @@ std::vector<int>& ShopItem::Bonuses() const {
 }
 
 void ShopItem::LoadItem(int id, TypeReward type, LocalCountDown& cd, const std::vector<ShopCoinInfor>& lsInfor,
-                        std::vector<int>& lsBonus, SpriteRef frame, SpriteRef icon) {
+                        std::vector<int>& lsBonus, const SpriteRef& frame, const SpriteRef& icon) {
     // A pooled row may come from another tab, whose wait it must no longer hear.
     ForgetCountDown();
     _cd = cd;

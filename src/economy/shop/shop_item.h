@@ -23,7 +23,7 @@ public:
 
     /// `cd` is the tab's wait between videos, `lsBonus` its first-buy flags, `icon` its currency.
     void LoadItem(int id, TypeReward type, LocalCountDown& cd, const std::vector<ShopCoinInfor>& lsInfor,
-                  std::vector<int>& lsBonus, SpriteRef frame, SpriteRef icon);
+                  std::vector<int>& lsBonus, const SpriteRef& frame, const SpriteRef& icon);
 
     void OnOtherClick(bool video);
     void UpdateGem();
