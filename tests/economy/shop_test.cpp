@@ -60,6 +60,19 @@ TEST_F(ShopTest, EachCurrencyOpensItsTabWithTheRowsInReverseOrder) {
     EXPECT_EQ(shop->Pool().size(), std::max({table->Coins.size(), table->Gem.size(), table->Fule.size()}));
 }
 
+TEST_F(ShopTest, TheGemTabLeavesOutFreeRowsAndTheRestKeepTheirIndex) {
+    ShopCoinData table = *ShopCoinData::Instance();
+    ShopCoinInfor free = table.Gem.front();
+    free.BuyType = ShopCoinBuyType::Free;
+    table.Gem.insert(table.Gem.begin(), free);
+    ShopCoinData::SetInstance(table);
+    Open(TypeReward::Gem);
+    ASSERT_EQ(Rows().size(), 1);
+    EXPECT_EQ(Rows()[0]->Id(), 1);
+    EXPECT_EQ(Rows()[0]->Row().BuyType, ShopCoinBuyType::Ads);
+    ShopCoinData::Release();
+}
+
 TEST_F(ShopTest, TheDescriptionShortensTheListAndHidingItGivesTheHeightBack) {
     Open(TypeReward::Coin);
     const float under = shop->Resize().Content().Get<RectTransform>().Size().y;
