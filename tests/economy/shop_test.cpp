@@ -73,6 +73,24 @@ TEST_F(ShopTest, TheGemTabLeavesOutFreeRowsAndTheRestKeepTheirIndex) {
     ShopCoinData::Release();
 }
 
+// No table has such a row; it grants gems as often as it is claimed, the first time double.
+TEST_F(ShopTest, AFreeRowGrantsGemsWithoutAPrice) {
+    ShopCoinData table = *ShopCoinData::Instance();
+    table.Coins[1].BuyType = ShopCoinBuyType::Free;
+    ShopCoinData::SetInstance(table);
+    Open(TypeReward::Coin);
+    ShopItem& row = Row(1);
+    EXPECT_FALSE(row.BuyButton().Object().ActiveSelf());
+    auto& claim = row.Object().FindChild("Claim")->Get<ButtonAnimation>();
+    for (const int times : {2, 1}) {
+        const int gems = Player().Gem(), gold = Player().Gold();
+        claim.Press();
+        EXPECT_EQ(Player().Gem(), gems + times * table.Coins[1].Value);
+        EXPECT_EQ(Player().Gold(), gold);
+    }
+    ShopCoinData::Release();
+}
+
 TEST_F(ShopTest, TheDescriptionShortensTheListAndHidingItGivesTheHeightBack) {
     Open(TypeReward::Coin);
     const float under = shop->Resize().Content().Get<RectTransform>().Size().y;

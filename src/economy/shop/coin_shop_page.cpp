@@ -240,6 +240,11 @@ void CoinShopPage::LoadTab(TypeReward type, const std::vector<ShopCoinInfor>& ro
         item.LoadItem(i, type, cd, rows, bonus, frame, icon);
         item.Object().SetSiblingIndex(0);
     }
+    float delay = 0;
+    for (ShopItem* item : ShownItems()) {
+        item->Appear(delay);
+        delay += 0.04f;
+    }
 }
 
 ShopItem& CoinShopPage::TakeItem() {

@@ -4,6 +4,8 @@
 #include "data/timers/local_count_down.h"
 #include "economy/shop/coin_shop_page.h"
 #include "engine/core/format.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/widget_tweens.h"
 #include "framework/utilities/game_helper.h"
 #include "platform/ads/ads_modify.h"
 #include "ui/currency/effect_currency.h"
@@ -40,6 +42,7 @@ ShopItem::EarnInfor AddEarn(SceneObject& parent, std::string name, const Place& 
 void ShopItem::OnAttach() {
     Widget::OnAttach();
     SceneObject& row = Object();
+    row.Add<CanvasGroup>();
     _btnPanel = row.Add<ButtonAnimation>();
     _btnPanel->SizeScaleClick = 0.97f;
     _bg = AddSkin(row, "Bg", Place::Fill(), "plate");
@@ -76,6 +79,24 @@ void ShopItem::OnAttach() {
     AddText(*_videoIcon, "Text", Place::Centered({120, 64}), "免费", Theme::Headline(50));
     _txtCd = AddText(buy, "Cd", Place::Fill({0, 0, 0, 10}), "", Theme::Headline(52));
     _btnFree = AddButton(row, "Claim", button, "领取", "button_green");
+}
+
+void ShopItem::Appear(float delay) {
+    auto& group = Object().Get<CanvasGroup>();
+    Tween::KillAll(group);
+    group.Alpha = 0;
+    WidgetTween::Fade(group, 1, 0.18f).Delay(delay);
+}
+
+void ShopItem::Celebrate() {
+    SceneObject& icon = _icon->Object();
+    Tween::KillAll(icon);
+    icon.SetLocalScale(1);
+    Sequence(icon)
+        .Append(Tween::Scale(icon, 1.2f, 0.1f).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(icon, 1, 0.25f).Ease(Ease::OutBack));
+    if (EffectCurrency::Instance)
+        EffectCurrency::Instance->IconFlow(Object().Position(), Row().Value, _type);
 }
 
 void ShopItem::Start() {
@@ -216,8 +237,7 @@ void ShopItem::BuyWithGems(const ShopCoinInfor& infor) {
     } else if (_type == TypeReward::Fuel) {
         player.AddFuel(infor.Value);
     }
-    if (EffectCurrency::Instance)
-        EffectCurrency::Instance->IconFlow(Object().Position(), infor.Value, _type);
+    Celebrate();
     UpdateData->Raise();
 }
 
@@ -225,13 +245,13 @@ void ShopItem::GrantFree(const ShopCoinInfor& infor) {
     PlayerInfo& player = Player();
     player.AddGem(infor.Value * Multiplier(player.BonusBuyGem()), ChangeCurrencyArea::Shop);
     player.CheckBonusBuy(_id, player.BonusBuyGem(), [this](bool shown) { SetActiveBonusSet(shown); });
+    Celebrate();
 }
 
 void ShopItem::OnVideoCompleted() {
     const ShopCoinInfor& infor = Row();
     Player().GetAllRewardType(ToAllReward(), 0, infor.Value, ChangeCurrencyArea::Shop);
-    if (EffectCurrency::Instance)
-        EffectCurrency::Instance->IconFlow(Object().Position(), infor.Value, _type);
+    Celebrate();
     _cd->StartCountDown(true);
     SetBtnAds(DataConfig::Instance().BtnDeactiveGray, false, false);
     WatchCountDown();

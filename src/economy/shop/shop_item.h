@@ -31,6 +31,8 @@ public:
     void SetBtnAds(const SpriteRef& btnSkin, bool interactable, bool activeVideo);
     void SetActiveBonusSet(bool isActive);
     AllRewardType ToAllReward() const;
+    /// Fades the row in, after `delay`, as a tab fills its list.
+    void Appear(float delay);
 
     int Id() const { return _id; }
     TypeReward Type() const { return _type; }
@@ -59,6 +61,8 @@ private:
     void ShowCountDown();
     void OnCountDownDone();
     void OnVideoCompleted();
+    /// The picture jumps as what it stands for is paid out.
+    void Celebrate();
     void BuyWithGems(const ShopCoinInfor& infor);
     void GrantFree(const ShopCoinInfor& infor);
     /// The first-buy multiplier of this row: 1 once used, and for a row beyond the flags.
