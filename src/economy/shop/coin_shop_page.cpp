@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float TabsTop = TopBarHeight + 160, TabHeight = 120, ListTop = TabsTop + TabHeight + 14;
-constexpr float RowSpacing = 10, DescriptionHeight = 100, SaleHeight = 170;
+constexpr float RowSpacing = 10, DescriptionHeight = 124, SaleHeight = 170;
 /// The list's height while neither the description nor a banner shows: all that is left of a 1920 high page.
 constexpr float PlainListHeight = 1920 - ListTop - 40;
 
@@ -22,8 +22,9 @@ SpriteRef Art(std::string_view name) {
 }
 
 const char* DescriptionOf(TypeReward tab) {
-    return tab == TypeReward::Gem ? "看完视频即可免费领取钻石，冷却结束后可再次领取"
-                                  : "每一档金币首次购买可获得双倍，视频档冷却结束后可再次领取";
+    return tab == TypeReward::Gem
+               ? "看完视频即可免费领取钻石，冷却结束后可再次领取\n每日任务、签到、转盘与VIP也能获得钻石"
+               : "每一档金币首次购买可获得双倍，视频档冷却结束后可再次领取";
 }
 
 } // namespace
@@ -43,7 +44,7 @@ void ResizeCoinShop::OnAttach() {
 
     SceneObject& description =
         AddSkin(area, "Description", Place::Centered({Width, DescriptionHeight}), "well").Object();
-    _txtDescription = AddText(description, "Text", Place::Fill({30, 8, 30, 8}), "", Theme::Plain(34, Theme::Ice));
+    _txtDescription = AddText(description, "Text", Place::Fill({30, 6, 30, 6}), "", Theme::Plain(34, Theme::Ice));
 
     AddWidget<VerticalLayout>(area, "Content", Place::Centered({Width, PlainListHeight}),
                               LineOptions{.spacing = RowSpacing, .alignment = Anchor::Top});
