@@ -101,14 +101,6 @@ void BottomOverlayViewer::OnChangePage(PageBase& current, PageBase& next, float 
                    }).RealTime();
 }
 
-bool BottomOverlayViewer::OpenTabOf(const PageBase& page) {
-    const auto tab = std::ranges::find(_btaList, &page, [](const ButtonInformation& one) { return one.page.Get(); });
-    if (tab == _btaList.end())
-        return false;
-    OnClickButton(int(tab - _btaList.begin()));
-    return true;
-}
-
 void BottomOverlayViewer::BackToHome(PageBase& currentPage) {
     // The home page sends every other page back as it is shown.
     if (showing)

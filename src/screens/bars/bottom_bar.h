@@ -8,8 +8,6 @@
 class BottomOverlayViewer : public BottomBarController {
 public:
     void OnClickButton(int nextIndexActive);
-    /// Slides to the tab of this page, as a tap on it would. False when no tab leads there.
-    bool OpenTabOf(const PageBase& page);
     void BackToHome(PageBase& currentPage) override;
     void ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) override;
 

@@ -10,7 +10,6 @@
 #include "economy/vip/vip_popup.h"
 #include "engine/runtime.h"
 #include "engine/widgets/layout.h"
-#include "screens/bars/bottom_bar.h"
 #include "screens/home/home_main_panel.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/page_stack.h"
@@ -66,7 +65,6 @@ void HomePage::BuildShortcuts() {
     AddShortcut(left, ui.DailyRewardPage.Get(), "calendar", "签到", NotifiKey::DailyReward, false);
     if (ButtonAnimation* spin = AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, true))
         spin->Object().Add<SpinBtn>(*spin->Object().FindChild("NotifiSpin"), *spin->Object().FindChild("Icon"));
-    AddShortcut(left, ui.BlackMarketPage.Get(), "market", "黑市", NotifiKey::BlackMarket, true);
 
     SceneObject& right = AddColumn(Object(), "Right", Anchor::TopRight, -32);
     AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置").OnClick.Add(this, [] {
@@ -161,10 +159,6 @@ void HomePage::FinishAnim() {
 }
 
 void HomePage::Open(PageBase& page) {
-    // A page that has a tab opens as the tab would, so that the bar shows where the player is.
-    if (auto* bar = dynamic_cast<BottomOverlayViewer*>(UIManager::Instance->BottomControler.Get()))
-        if (bar->OpenTabOf(page))
-            return;
     HideToNextToNewPage();
     page.ShowPage();
 }
