@@ -133,7 +133,7 @@ void StoragePage::Build() {
     AllowShowBottomBar = true;
     _btnBack = AddHeader(Object(), "仓库");
     const float top = TopBarHeight + 168;
-    AddText(Object(), "Hint", Place::AlongTop(50, top, 40), "按住碎片或跳关券，查看它的用途", Theme::Hint);
+    AddText(Object(), "Hint", Place::AlongTop(50, top, 40), "按住碎片或跳关券可查看用途", Theme::Hint);
     _scrollRect = AddWidget<ScrollView>(Object(), "List", Place::Fill({24, top + 62, 24, BottomBarHeight + 16}));
     _scrollRect->SetLayout<VerticalLayout>({.spacing = 10, .padding = {.top = 4, .bottom = 24}, .stretch = true});
     _scrollRect->Object().Add<TurnStateScroll>();
