@@ -153,6 +153,8 @@ TEST_F(StorageTest, HoldingAPartOrASkipTellsWhatItIsFor) {
         if (!c.bubble.empty()) {
             EXPECT_EQ(Bubble().FindChild("Text")->Get<Label>().Text(), c.bubble);
             EXPECT_GT(Bubble().Position().y, tile.Position().y);
+            // Its tail points at the tile, wherever the bubble itself lies.
+            EXPECT_NEAR(Bubble().FindChild("Tail")->Position().x, tile.Position().x, 0.01f) << c.tile;
             // Kept on the screen, also above the outer columns.
             const Rect screen = Page().RectTrans().WorldRect(), bubble = Bubble().Get<RectTransform>().WorldRect();
             EXPECT_GE(bubble.min.x, screen.min.x) << c.tile;

@@ -20,6 +20,8 @@ constexpr Vec2 TagSize{104, 60};
 /// On the frame's top right corner, over its edge.
 constexpr Vec2 TagAt{70, 86};
 constexpr Vec2 BubbleSize{540, 180};
+/// Its top overlaps the bubble's edge by 12.
+constexpr Vec2 TailSize{64, 48};
 /// World units above the tile's middle.
 constexpr float BubbleRise = 1.5f;
 /// Between the bubble and the side of the screen.
@@ -144,6 +146,10 @@ void StoragePage::Build() {
     bubble.BlocksPointer = false;
     _inforPanel = bubble.Object();
     _inforText = AddText(*_inforPanel, "Text", Place::Fill(Padding::All(28)), {}, Theme::Plain(40));
+    _inforTail = AddPicture(*_inforPanel, "Tail", Place::At(Anchor::Bottom, TailSize),
+                            Theme::Picture("interface/storage/bubble_tail"))
+                     .Object()
+                     .Get<RectTransform>();
     _inforPanel->SetActive(false);
 
     _notifiSample = Template::Make("New", [](SceneObject& tag) {
@@ -215,8 +221,10 @@ void StoragePage::SetItemInfor(const SceneObject& item, const std::string& infor
     _inforText->SetText(infor);
     // Straight above the tile, but kept on the screen beside the outer columns.
     const Affine& page = Object().ToWorld();
-    Vec2 at = page.InversePoint(item.Position() + Vec2{0, BubbleRise});
+    const Vec2 above = page.InversePoint(item.Position() + Vec2{0, BubbleRise});
     const float room = std::max(0.0f, (RectTrans().Size().x - BubbleSize.x) / 2 - BubbleMargin);
-    at.x = std::clamp(at.x, -room, room);
+    const Vec2 at{std::clamp(above.x, -room, room), above.y};
     _inforPanel->SetPosition(page.Point(at));
+    const float tailRoom = BubbleSize.x / 2 - TailSize.x;
+    _inforTail->SetAnchoredPosition({std::clamp(above.x - at.x, -tailRoom, tailRoom), 12 - TailSize.y / 2});
 }

@@ -64,6 +64,8 @@ private:
     bool _isCreatedItem = false;
     Handle<SceneObject> _inforPanel;
     Handle<Label> _inforText;
+    /// Under the tile, when the bubble has had to move aside.
+    Handle<RectTransform> _inforTail;
     TemplateRef _notifiSample;
     std::vector<Handle<SceneObject>> _lsNotifi;
 };
