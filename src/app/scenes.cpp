@@ -6,6 +6,7 @@
 #include "economy/giveaway/give_away_popup.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/quests/quest_pages.h"
+#include "economy/shop/coin_shop_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "hangar/storage/storage_page.h"
@@ -41,6 +42,7 @@ void BuildMenus(SceneObject& root) {
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
+    ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 

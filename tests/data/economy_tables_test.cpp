@@ -37,6 +37,10 @@ TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
     ExpectRefused<ShopCoinData>("does not rise", [](auto& t) { t.Coins[2].Value = t.Coins[1].Value; });
     ExpectRefused<ShopCoinData>("whole gems", [](auto& t) { t.Fule[1].BuyType = ShopCoinBuyType::Free; });
     ExpectRefused<ShopCoinData>("one video row", [](auto& t) { t.Gem.clear(); });
+    ExpectRefused<ShopCoinData>("more than 5 rows", [](auto& t) {
+        t.Coins.push_back(t.Coins.back());
+        t.Coins.back().Value *= 2;
+    });
     ExpectRefused<PackData>("no StarterPack5", [](auto& t) { t.PackInfor.pop_back(); });
     ExpectRefused<SpinData>("divide 360", [](auto& t) { t.Items.push_back(t.Items[0]); });
     ExpectRefused<SpinData>("Items[0]", [](auto& t) { t.Items[0].Type = AllRewardType::Card; });
