@@ -9,9 +9,9 @@
 
 namespace {
 
-class StorageTest : public MenusTest {
+class StoragePageTest : public MenusTest {
 protected:
-    StorageTest() {
+    StoragePageTest() {
         OpenMenus([](UIManager& ui) {
             ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
             IngameNotifiController::Instance->AddBadge(AddRect(*ui.Bars, "StorageTab").Object(), NotifiKey::Storage);
@@ -60,7 +60,7 @@ protected:
     Vec2 at;
 };
 
-TEST_F(StorageTest, EveryPartItemAndSkipHasATileWithWhatIsHeld) {
+TEST_F(StoragePageTest, EveryPartItemAndSkipHasATileWithWhatIsHeld) {
     Aircraft().Ships.at(3).EvolveItemNum = 27;
     Aircraft().Drones.at(5).EvolveItemNum = 4;
     Player().NumberItem().at(3) = 6;
@@ -99,7 +99,7 @@ TEST_F(StorageTest, EveryPartItemAndSkipHasATileWithWhatIsHeld) {
     EXPECT_EQ(Text("ShipPart3", "Count/Number"), "5");
 }
 
-TEST_F(StorageTest, WhatCameWhileClosedIsNewAtTheNextOpeningOnly) {
+TEST_F(StoragePageTest, WhatCameWhileClosedIsNewAtTheNextOpeningOnly) {
     Open();
     Close();
     Player().GetAllRewardType(AllRewardType::ShipPart, 2, 10, ChangeCurrencyArea::Endgame);
@@ -124,7 +124,7 @@ TEST_F(StorageTest, WhatCameWhileClosedIsNewAtTheNextOpeningOnly) {
         EXPECT_FALSE(Tagged(tile)) << tile;
 }
 
-TEST_F(StorageTest, ItemsWonInABattleAreNewWhenTheMenusComeBack) {
+TEST_F(StoragePageTest, ItemsWonInABattleAreNewWhenTheMenusComeBack) {
     GamePlayState::Instance().SetActiveNotifiStore(AllRewardType::DronePart, 1);
     GamePlayState::Instance().SetActiveNotifiStore(AllRewardType::DronePart, 1);
     Scene::Load(SceneName::Menus);
@@ -135,7 +135,7 @@ TEST_F(StorageTest, ItemsWonInABattleAreNewWhenTheMenusComeBack) {
     EXPECT_FALSE(Badge());
 }
 
-TEST_F(StorageTest, HoldingAPartOrASkipTellsWhatItIsFor) {
+TEST_F(StoragePageTest, HoldingAPartOrASkipTellsWhatItIsFor) {
     Open();
     const EndlessSkipItem& skip = EndlessData::Instance()->SkipItems.at(2);
     const struct {
