@@ -10,6 +10,7 @@
 #include "economy/shop/coin_shop_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
+#include "hangar/storage/storage_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -44,6 +45,7 @@ void BuildMenus(SceneObject& root) {
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
     ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
     ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
+    ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});
