@@ -78,8 +78,11 @@ void DrawCards(const std::string& file) {
         const Vec2 at = pitch * Vec2(grade - (CardStarCount - 1) / 2.0f, int(card.Name) - (CardKindCount - 1) / 2.0f);
         SceneObject& cell = SceneObject::Create(card.Icon);
         cell.SetPosition(at);
-        cell.Add<SpriteRenderer>(frames.at(grade));
-        cell.AddChild("Face").Add<SpriteRenderer>(Theme::Picture(card.Icon), SortingLayer::Default, 1);
+        const Vec2 frame = cell.Add<SpriteRenderer>(frames.at(grade)).Size();
+        SceneObject& face = cell.AddChild("Face");
+        const Vec2 drawn = face.Add<SpriteRenderer>(Theme::Picture(card.Icon), SortingLayer::Default, 1).Size();
+        // As the storage and the hangar lay a card out: the face three quarters of the frame's width.
+        face.SetLocalScale(0.75f * frame.x / drawn.x);
         cell.AddChild("Name", {0, -0.6f}).Add<TextMesh>(card.NameText, TextStyle{.size = 24});
     }
     driver.Run(0.3f);
