@@ -24,6 +24,9 @@ struct DataSignals {
     /// A ship or drone was granted as a reward: the hangar's list is out of date.
     static inline PerRun<Signal<>> OnAircraftGranted;
 
+    /// Cards moved between the inventory and the equipped slot: lists of them are out of date.
+    static inline PerRun<Signal<>> OnCardsChanged;
+
     static inline PerRun<Signal<const UnlockReward&>> OnUnlockReward;
 
     /// For tracking: the change, its currency, its source and a detail.
