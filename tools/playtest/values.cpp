@@ -4,6 +4,7 @@
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
 #include "bosses/boss.h"
+#include "data/cards/card_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
@@ -116,6 +117,19 @@ void EquipCard(int index) {
     Player().Card().Reroll();
 }
 
+/// Fills the inventory with `count` cards, of every kind and grade in turn, each at a level of its own.
+void FillInventory(int count) {
+    const auto table = CardData::Instance();
+    std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    cards.clear();
+    for (int i = 0; i < count; ++i) {
+        PlayerCard card(i * 3 % int(table->Cards.size()));
+        card.Level = i * 7 % CardLevelCount;
+        card.Reroll();
+        cards.push_back(card);
+    }
+}
+
 template <class T>
 int Spawned() {
     std::vector<PoolBehaviour*> all;
@@ -195,6 +209,7 @@ const std::map<std::string, Value>& Values() {
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
+        {"cards", Settable([] { return int(GameData::Instance().Inventory.Cards.size()); }, FillInventory)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
 

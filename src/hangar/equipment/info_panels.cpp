@@ -22,7 +22,7 @@ namespace {
 
 /// The card upgrade button's caption while it can be pressed.
 constexpr Color UpgradeBrown{0.54901963f, 0.23137255f, 0, 1};
-constexpr float FigureScale = 1.9f, DroneFigureScale = 2.6f;
+constexpr float FigureScale = 1.9f, DroneFigureScale = 3.1f;
 
 void ShowPicture(Image& image, const SpritePath& path) {
     image.Sprite = Theme::Picture(path);
@@ -81,8 +81,8 @@ void RightPanelShow::OnAttach() {
     AddPicture(*_cpGroup, "Icon", Place::At(Anchor::Left, {64, 64}, {20, 0}), Theme::Icon("power"));
     _txtCurCp = AddText(*_cpGroup, "Current", Place::At(Anchor::Left, {170, 70}, {92, 0}), "",
                         Theme::Headline(40, White, TextAlign::Left));
-    AddPicture(*_cpGroup, "To", Place::Centered({52, 52}, {52, 0}), Theme::Icon("next"));
-    _txtNextCp = AddText(*_cpGroup, "Next", Place::At(Anchor::Right, {170, 70}, {-20, 0}), "",
+    AddPicture(*_cpGroup, "To", Place::Centered({52, 52}, {60, 0}), Theme::Icon("next"));
+    _txtNextCp = AddText(*_cpGroup, "Next", Place::At(Anchor::Left, {140, 70}, {348, 0}), "",
                          Theme::Headline(40, Theme::Green, TextAlign::Left));
 
     BuyDescription = AddText(panel, "BuyDescription", Place::At(Anchor::Top, {480, 150}, {0, -272}), "",
@@ -117,10 +117,10 @@ void RightPanelShow::BuildDescription() {
     SceneObject& panel = Object();
     _descriptPanel = AddSkin(panel, "Description", Place::Fill(Padding::All(16)), "well").Object();
     _descriptPanel->SetLocalScale({0, 1});
-    _txtName = AddText(*_descriptPanel, "Name", Place::AlongTop(70, 110, 30), "",
+    _txtName = AddText(*_descriptPanel, "Name", Place::AlongTop(70, 44, 36), "",
                        Theme::Headline(44, White, TextAlign::Left));
-    _classIcon = AddPicture(*_descriptPanel, "Class", Place::At(Anchor::TopLeft, {72, 72}, {30, -30}));
-    _txtDescript = AddText(*_descriptPanel, "Text", Place::Fill({36, 200, 36, 40}), "",
+    _classIcon = AddPicture(*_descriptPanel, "Class", Place::At(Anchor::TopRight, {72, 72}, {-130, -40}));
+    _txtDescript = AddText(*_descriptPanel, "Text", Place::Fill({36, 140, 36, 40}), "",
                            Theme::Plain(38, White, TextAlign::Left));
     _inforImg = Theme::Icon("info");
     _closeImg = Theme::Icon("close");
@@ -173,6 +173,7 @@ void RightPanelShow::UpdateInformation(const IItemShowable* shown) {
         ShowPicture(*_classIconInfor, craft->ClassIconShow());
         _txtDescript->SetText(shown->DescriptionShow());
         Level->SetText(shown->LevelShow());
+        _levelRow->FindChild("Caption")->SetActive(true);
         if (craft->CurrentLevel == -1) {
             ShowBuyButtons(*craft);
             _cpGroup->SetActive(false);
@@ -241,6 +242,8 @@ void RightPanelShow::ShowCard(const CardInfo& card) {
     CardDescription->SetText(card.DescriptionShow());
     BuyDescription->Object().SetActive(false);
     Level->SetText(Format("等级 {0}/10", card.LevelShow()));
+    // The text names itself.
+    _levelRow->FindChild("Caption")->SetActive(false);
     const bool top = card.LevelShow() == "10";
     _btaCardUpgrade->BtnSkin()->Tint = top ? Color{0, 0, 0, 0} : White;
     _btaCardUpgrade->SetText(top ? "最大" : "升级");
@@ -310,6 +313,7 @@ void LeftPanelAircraft::OnAttach() {
     _hover = AddRect(panel, "Hover", Place::Centered({300, 300}, {0, 40})).Object();
     Tween::LocalMoveY(*_hover, 16, 1.8f).Relative().Ease(Ease::InOutSine).Loops(Forever, Loop::Yoyo);
     _figure = AddWorldSpace(*_hover, "Figure", {}, FigureScale).Add<Skeleton>();
+    baseScale = _figure->Object().LocalScale().x / FigureScale;
     _upgradeEfx = AddWorldSpace(panel, "UpgradeEfx", {0, 40}).Add<ParticleSystem>("Particles/HangarUpgrade");
     _upgradeEfx->PlayOnEnable = false;
 
@@ -344,7 +348,7 @@ void LeftPanelAircraft::ShowInformation(const AircraftDataShow* item) {
     _compareIcon->Object().SetLocalRotation(compare < 0 ? 180.0f : 0.0f);
 
     ShowCraft(*_figure, item->IsShip, item->Order);
-    _figure->Object().SetLocalScale(Vec2(item->IsShip ? FigureScale : DroneFigureScale));
+    _figure->Object().SetLocalScale(Vec2(baseScale * (item->IsShip ? FigureScale : DroneFigureScale)));
     // A craft that is not owned yet stands in shadow.
     _figure->Tint = item->CurrentLevel < 0 ? Color{0.45f, 0.5f, 0.6f, 1} : White;
 }

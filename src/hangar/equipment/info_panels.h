@@ -72,6 +72,8 @@ private:
     Handle<SceneObject> _hover;
     Handle<Image> _compareIcon;
     Handle<ParticleSystem> _upgradeEfx;
+    /// Of the figure, as the canvas gives it.
+    float baseScale = 1;
 };
 
 class LeftPanelCard : public Widget {

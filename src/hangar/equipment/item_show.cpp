@@ -73,9 +73,10 @@ void ItemShow::UpdateUI() {
         icon.SetAnchoredPosition({});
     }
     SetSizeIcon();
-    _textLevel->SetText(data->LevelShow());
-
     const auto* craft = dynamic_cast<const AircraftDataShow*>(data.get());
+    // A craft's "12 / 30" speaks for itself; a card's bare number needs its mark.
+    _textLevel->SetText(craft ? data->LevelShow() : "Lv." + data->LevelShow());
+
     const auto& colours = DataConfig::Instance().BoundCardColor;
     // A craft is bordered by its table's grade and a card by its stars: both count from 1 into the six colours.
     const int colour = craft ? data->BorderShow() : data->NumberStarShow();
