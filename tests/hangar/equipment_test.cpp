@@ -2,12 +2,14 @@
 #include "data/cards/card_data.h"
 #include "data/data_signals.h"
 #include "economy/vip/price_shower.h"
+#include "hangar/equipment/craft_tiles.h"
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/equipment/info_panels.h"
 #include "hangar/equipment/item_show.h"
 #include "hangar/equipment/scroll_recycle.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
+#include "ui/widgets/behaviours.h"
 
 namespace {
 
@@ -235,6 +237,33 @@ TEST(CraftComparison, GreenWhenStrongerRedWhenWeakerAndNeutralWhenNotOwned) {
         {1000, 1200, 3, 1}, {1200, 1000, 3, -1}, {1000, 1000, 3, 0}, {1000, 5000, -1, 0}, {1000, 5000, 0, 0}};
     for (const auto& [equipped, shown, level, expected] : cases)
         EXPECT_EQ(LeftPanelAircraft::Compare(equipped, shown, level), expected) << equipped << " " << shown;
+}
+
+TEST_F(EquipmentTest, CraftTilesShowTheirStarsAndTheLevelOnlyOfWhatIsOwned) {
+    auto& tile = AddWidget<DroidShipUI>(*Ui().Pages, "Tile", Place::Centered({120, 140}));
+    const auto shown = [&tile] {
+        std::string stars;
+        for (SceneObject* star : tile.Object().FindChild("Stars")->Children())
+            stars += star->ActiveSelf() ? '*' : '.';
+        return tile.Object().FindChild("Level")->Get<Label>().Text() + "|" + stars;
+    };
+    const ObjectSelected open{.Icon = Theme::Icon("star"), .Star = 3, .IsLock = false, .CurrentLevel = "12/150"};
+    const ObjectSelected locked{.Icon = Theme::Icon("star"), .Star = 2, .IsLock = true, .CurrentLevel = "0/150"};
+    tile.SetData(&open);
+    EXPECT_EQ(shown(), "12/150|***..");
+    tile.SetData(&locked);
+    EXPECT_EQ(shown(), "|**...");
+    EXPECT_TRUE(tile.Object().FindChild("Icon")->Get<Image>().Greyscale);
+    tile.SetData(nullptr);
+    EXPECT_EQ(shown(), "|.....");
+
+    const DroneUpgradeData& row = DronesUpgradeData::Instance()->Drones.at(2);
+    auto& drone = AddWidget<DroneItemShopUi>(*Ui().Pages, "Drone", Place::Centered({120, 140}));
+    drone.Init(row);
+    EXPECT_EQ(drone.Object().FindChild("Level")->Get<Label>().Text(), "");
+    Aircraft().Buy(false, 2, true);
+    drone.UpdateTextLevel();
+    EXPECT_EQ(drone.Object().FindChild("Level")->Get<Label>().Text(), fmt::format("1/{}", row.LevelCount()));
 }
 
 // The recycled grid, on its own.

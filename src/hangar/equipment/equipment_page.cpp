@@ -136,8 +136,8 @@ void EquipmentPage::Build() {
         });
     }
 
-    leftPanel = AddWidget<LeftPanelShow>(Object(), "LeftPanel",
-                                         Place::At(Anchor::TopLeft, {462, InfoHeight}, {20, -InfoTop}));
+    leftPanel =
+        AddWidget<LeftPanelShow>(Object(), "LeftPanel", Place::At(Anchor::TopLeft, {462, InfoHeight}, {20, -InfoTop}));
     rightPanel = AddWidget<RightPanelShow>(Object(), "RightPanel",
                                            Place::At(Anchor::TopRight, {570, InfoHeight}, {-20, -InfoTop}), *this);
     gridBack = AddSkin(Object(), "GridBack", Place::Fill({20, InfoTop + InfoHeight + 16, 20, 170}), "well");
@@ -210,9 +210,8 @@ void EquipmentPage::LoadDataCardFromInventory() {
     switch (typeItemSelected) {
     case EquipmentType::Card:
         items = data.Inventory.GetAllCard(exceptIndex, selectedIndex);
-        std::ranges::sort(items, [sort = _typeSort](const auto& a, const auto& b) {
-            return CompareCards(sort, *a, *b) < 0;
-        });
+        std::ranges::sort(items,
+                          [sort = _typeSort](const auto& a, const auto& b) { return CompareCards(sort, *a, *b) < 0; });
         break;
     case EquipmentType::Ship:
         items = data.GetDataShip();

@@ -37,8 +37,9 @@ int EquippedPower(bool isShip) {
         return 0;
     const int level = GameData::Instance().CurrentAircraftData.List(isShip).at(index).Level;
     const auto rowPower = [level](const auto& row) {
-        return row.Levels.empty() ? row.CombatPower
-                                  : row.Levels.at(std::size_t(std::clamp(level - 1, 0, row.LevelCount() - 1))).CombatPower;
+        return row.Levels.empty()
+                   ? row.CombatPower
+                   : row.Levels.at(std::size_t(std::clamp(level - 1, 0, row.LevelCount() - 1))).CombatPower;
     };
     return isShip ? rowPower(ShipsUpgradeData::Instance()->Ships.at(index))
                   : rowPower(DronesUpgradeData::Instance()->Drones.at(index));
@@ -87,8 +88,7 @@ void RightPanelShow::OnAttach() {
 
     BuyDescription = AddText(panel, "BuyDescription", Place::At(Anchor::Top, {480, 150}, {0, -272}), "",
                              Theme::Plain(36, Theme::Mist));
-    CardDescription =
-        AddText(panel, "CardDescription", Place::At(Anchor::Top, {480, 200}, {0, -262}), "", Theme::Body);
+    CardDescription = AddText(panel, "CardDescription", Place::At(Anchor::Top, {480, 200}, {0, -262}), "", Theme::Body);
     TxtMax = AddText(panel, "Max", Place::At(Anchor::Top, {480, 70}, {0, -400}), "已达最高等级",
                      Theme::Headline(46, Theme::Gold))
                  .Object();
@@ -117,11 +117,11 @@ void RightPanelShow::BuildDescription() {
     SceneObject& panel = Object();
     _descriptPanel = AddSkin(panel, "Description", Place::Fill(Padding::All(16)), "well").Object();
     _descriptPanel->SetLocalScale({0, 1});
-    _txtName = AddText(*_descriptPanel, "Name", Place::AlongTop(70, 44, 36), "",
-                       Theme::Headline(44, White, TextAlign::Left));
+    _txtName =
+        AddText(*_descriptPanel, "Name", Place::AlongTop(70, 44, 36), "", Theme::Headline(44, White, TextAlign::Left));
     _classIcon = AddPicture(*_descriptPanel, "Class", Place::At(Anchor::TopRight, {72, 72}, {-130, -40}));
-    _txtDescript = AddText(*_descriptPanel, "Text", Place::Fill({36, 140, 36, 40}), "",
-                           Theme::Plain(38, White, TextAlign::Left));
+    _txtDescript =
+        AddText(*_descriptPanel, "Text", Place::Fill({36, 140, 36, 40}), "", Theme::Plain(38, White, TextAlign::Left));
     _inforImg = Theme::Icon("info");
     _closeImg = Theme::Icon("close");
     _btaDescript = AddTapArea(panel, "Info", Place::At(Anchor::TopRight, {96, 96}, {-18, -22}));
@@ -194,7 +194,7 @@ void RightPanelShow::UpdateInformation(const IItemShowable* shown) {
     }
 
     Star->SetActive(true);
-    for (int i = 0; SceneObject* star : Star->Children())
+    for (int i = 0; SceneObject * star : Star->Children())
         star->SetActive(i++ < shown->NumberStarShow());
 }
 
@@ -265,8 +265,8 @@ void RightPanelShow::SetBtnEvent(SpecialEvent event) {
     if (event == SpecialEvent::Christmas)
         return;
     // Without its page there is nowhere to go, and the button says so by its look.
-    const bool unlocked = target && (event == SpecialEvent::Halloween ? modes.isUnlockHalloweenMode
-                                                                      : modes.isUnlocDailyMode);
+    const bool unlocked =
+        target && (event == SpecialEvent::Halloween ? modes.isUnlockHalloweenMode : modes.isUnlocDailyMode);
     _btaEvent->SetGrey(!unlocked);
     _btaEvent->SetInteractable(unlocked);
     _btaEvent->Object().FindChild("Text")->Get<Label>().Tint =
@@ -340,8 +340,7 @@ void LeftPanelAircraft::ShowInformation(const AircraftDataShow* item) {
     if (!item)
         return;
     _combatPower->SetText(item->GetShortInfo());
-    const int compare =
-        Compare(EquippedPower(item->IsShip), Number(item->GetCp(0)), item->CurrentLevel);
+    const int compare = Compare(EquippedPower(item->IsShip), Number(item->GetCp(0)), item->CurrentLevel);
     const Color colour = compare > 0 ? Theme::Green : compare < 0 ? Theme::Red : White;
     _combatPower->Tint = colour;
     _compareIcon->Tint = compare == 0 ? Color{0, 0, 0, 0} : colour;
@@ -366,9 +365,8 @@ void LeftPanelCard::OnAttach() {
     SceneObject& panel = Object();
     _bound = AddSkin(panel, "Bound", Place::Centered({300, 300}, {0, 70}), "card_0");
     _mainImg = AddPicture(_bound->Object(), "Icon", Place::Fill(Padding::All(46)));
-    SceneObject& badge = AddSkin(_bound->Object(), "LevelBadge", Place::At(Anchor::TopRight, {110, 64}, {18, 18}),
-                                 "pill")
-                             .Object();
+    SceneObject& badge =
+        AddSkin(_bound->Object(), "LevelBadge", Place::At(Anchor::TopRight, {110, 64}, {18, 18}), "pill").Object();
     _level = AddText(badge, "Level", Place::Fill(), "", Theme::Headline(38, Theme::Gold));
     _name = AddText(panel, "Name", Place::At(Anchor::Bottom, {420, 66}, {0, 118}), "", Theme::Heading);
     _info = AddText(panel, "Info", Place::At(Anchor::Bottom, {420, 90}, {0, 28}), "", Theme::Plain(36, Theme::Ice));

@@ -84,7 +84,7 @@ void ItemShow::UpdateUI() {
 
     _starGroup->SetActive(craft != nullptr);
     if (craft)
-        for (int i = 0; SceneObject* star : _starGroup->Children())
+        for (int i = 0; SceneObject * star : _starGroup->Children())
             star->SetActive(i++ < data->NumberStarShow());
 }
 
