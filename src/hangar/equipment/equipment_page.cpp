@@ -430,5 +430,8 @@ void EquipmentPage::HideToBackToPrePage() {
 
 void EquipmentPage::FinishAnim() {
     PageBase::FinishAnim();
-    TutorialController::Instance().ShowTutorial(TutorialKey::UpgradeShip, [this] { HideToBackToPrePage(); });
+    // The step ends before the tapped button hears of it: the level is bought, and shown, before the way home.
+    TutorialController::Instance().ShowTutorial(TutorialKey::UpgradeShip, [this] {
+        After(Seconds(0.6f), [this] { HideToBackToPrePage(); });
+    });
 }
