@@ -32,8 +32,7 @@ void ScrollCardList(benchmark::State& state) {
     const auto opening = std::chrono::steady_clock::now();
     ui.EquipmentPage->ShowPage();
     driver.Step();
-    const double openMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+    const double openMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
     driver.Run(1);
     ScrollView& list = *ui.EquipmentPage->Object().FindInChildren<ScrollView>();
     driver.GetDisplay().Render();

@@ -4,6 +4,7 @@
 #include "economy/vip/price_shower.h"
 #include "hangar/equipment/craft_tiles.h"
 #include "hangar/equipment/equipment_page.h"
+#include "hangar/equipment/hangar_seams.h"
 #include "hangar/equipment/info_panels.h"
 #include "hangar/equipment/item_show.h"
 #include "hangar/equipment/scroll_recycle.h"
@@ -230,6 +231,80 @@ TEST_F(EquipmentTest, CellsAreBorderedByStarsAndShowWhatIsOwnedAndEquipped) {
         EXPECT_EQ(cell->Object().FindChild("Dark")->ActiveSelf(), !owned) << order;
         EXPECT_EQ(cell->Object().FindChild("Tick")->ActiveSelf(), order == Player().IndexShip()) << order;
     }
+}
+
+// A feeding that notes what it is asked, and can be made to play.
+struct FakeFeeding : CardUpgradeMode {
+    std::shared_ptr<CardInfo> main;
+    bool busy = false;
+    int opened = 0, closed = 0, cleared = 0;
+
+    void OpenUpgrade() override { ++opened; }
+    void OpenInfomation() override { ++closed; }
+    bool AddItemToIngredient(IItemShowable& item) override { return !item.IsSelected; }
+    void RemoveIngredient() override { ++cleared; }
+    const CardInfo* MainCard() const override { return main.get(); }
+    bool IsBusy() const override { return busy; }
+};
+
+TEST_F(EquipmentTest, TheCardUpgradeModeLeavesItsCardOutAndHoldsTheTabsUntilBack) {
+    const auto cards = CardData::Instance();
+    const int power = cards->CardIndex(CardType::CombatPower, StarType::Common);
+    Data().Inventory.Cards = {PlayerCard{power, 0, 1, {4, 0, 0}}, PlayerCard{power, 0, 2, {4, 0, 0}},
+                              PlayerCard{power, 0, 3, {4, 0, 0}}};
+    Open(EquipmentType::Card);
+    EXPECT_FALSE(Showing("RightPanel/CardUpgrade")) << "nothing to feed with yet";
+
+    auto& feeding = AddWidget<FakeFeeding>(page->Object(), "Feeding", Place::Fill());
+    page->SetCardUpgrade(feeding);
+    page->LoadDataCardFromInventory();
+    ASSERT_TRUE(Showing("RightPanel/CardUpgrade"));
+    feeding.main = cards->GetInfo(power, 2, false);
+    feeding.main->Order = 1;
+    Button("RightPanel/CardUpgrade").Press();
+    EXPECT_EQ(*EquipmentPage::TypeShop, TypeCardPage::Upgrade);
+    EXPECT_EQ(feeding.opened, 1);
+    EXPECT_EQ(page->Items().size(), 2u);
+    EXPECT_TRUE(std::ranges::none_of(page->Items(), [](const auto& item) { return item->OrderInList() == 1; }));
+
+    Button("Tabs/ShipTab").Press();
+    EXPECT_EQ(EquipmentPage::TypeItemSelected(), EquipmentType::Card) << "tabs wait for the mode to end";
+    Choose(2);
+    EXPECT_TRUE(std::ranges::find_if(page->Items(), [](const auto& item) { return item->OrderInList() == 2; })
+                    ->get()
+                    ->IsSelected);
+
+    feeding.busy = true;
+    page->HideToBackToPrePage();
+    EXPECT_EQ(*EquipmentPage::TypeShop, TypeCardPage::Upgrade) << "back waits for the feeding";
+    Button("BottomPanel/Type/Sort").Press();
+    EXPECT_EQ(page->SortMode(), TypeSortCard::Type);
+    EXPECT_EQ(feeding.cleared, 0);
+
+    feeding.busy = false;
+    page->HideToBackToPrePage();
+    EXPECT_EQ(*EquipmentPage::TypeShop, TypeCardPage::None);
+    EXPECT_EQ(feeding.closed, 1);
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_EQ(EquipmentPage::TypeItemSelected(), EquipmentType::Card);
+    EXPECT_EQ(page->Items().size(), 3u);
+}
+
+TEST_F(EquipmentTest, NothingChangesTheCardsWhileAFeedingPlays) {
+    const auto cards = CardData::Instance();
+    const int power = cards->CardIndex(CardType::CombatPower, StarType::Common);
+    Data().Inventory.Cards = {PlayerCard{power, 0, 1, {4, 0, 0}}};
+    Open(EquipmentType::Card);
+    auto& feeding = AddWidget<FakeFeeding>(page->Object(), "Feeding", Place::Fill());
+    page->SetCardUpgrade(feeding);
+    feeding.busy = true;
+    Choose(0);
+    Button("LeftPanel/Equip").Press();
+    Button("Tabs/ShipTab").Press();
+    Button("BottomPanel/Type/Sort").Press();
+    EXPECT_EQ(Player().Card().Index, -1);
+    EXPECT_EQ(EquipmentPage::TypeItemSelected(), EquipmentType::Card);
+    EXPECT_EQ(page->SortMode(), TypeSortCard::Type);
 }
 
 TEST(CraftComparison, GreenWhenStrongerRedWhenWeakerAndNeutralWhenNotOwned) {

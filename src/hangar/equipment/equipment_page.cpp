@@ -131,6 +131,9 @@ void EquipmentPage::Build() {
         tabs[i] = tab;
         tabButtons[i] = tab.Object().Add<ButtonAnimation>();
         OnTap(*tabButtons[i], [this, type] {
+            // While cards are fed the other tabs are shut, and back is to find the card tab again.
+            if (TypeShop == TypeCardPage::Upgrade || Busy())
+                return;
             LastTypeEquipmentPage = type;
             ChangeTab(type);
         });
@@ -431,7 +434,6 @@ void EquipmentPage::HideToBackToPrePage() {
 void EquipmentPage::FinishAnim() {
     PageBase::FinishAnim();
     // The step ends before the tapped button hears of it: the level is bought, and shown, before the way home.
-    TutorialController::Instance().ShowTutorial(TutorialKey::UpgradeShip, [this] {
-        After(Seconds(0.6f), [this] { HideToBackToPrePage(); });
-    });
+    TutorialController::Instance().ShowTutorial(TutorialKey::UpgradeShip,
+                                                [this] { After(Seconds(0.6f), [this] { HideToBackToPrePage(); }); });
 }
