@@ -60,7 +60,10 @@ protected:
         Run(1);
     }
 
-    SceneObject& Find(std::string_view path) const { return *page->Object().FindChild(path); }
+    SceneObject& Find(std::string_view path) const {
+        SceneObject* found = page->Object().FindChild(path);
+        return found ? *found : *page->Object().FindChild(fmt::format("Info/{}", path));
+    }
     ButtonAnimation& Button(std::string_view path) const { return Find(path).Get<ButtonAnimation>(); }
     bool Showing(std::string_view path) const { return Find(path).ActiveInHierarchy(); }
     std::string Text(std::string_view path) const { return Find(path).FindChild("Text")->Get<Label>().Text(); }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::array TabTitles{"僚机", "战机", "卡牌"};
 constexpr std::array TabNames{"DroneTab", "ShipTab", "CardTab"};
-constexpr float InfoTop = TopBarHeight + 284, InfoHeight = 720;
+constexpr float InfoTop = TopBarHeight + 284, InfoHeight = 720, PageWidth = 1040;
 constexpr Vec2 CellSize{190, 190};
 
 int CompareLevels(const std::string& a, const std::string& b) {
@@ -139,17 +139,24 @@ void EquipmentPage::Build() {
         });
     }
 
-    leftPanel =
-        AddWidget<LeftPanelShow>(Object(), "LeftPanel", Place::At(Anchor::TopLeft, {462, InfoHeight}, {20, -InfoTop}));
-    rightPanel = AddWidget<RightPanelShow>(Object(), "RightPanel",
-                                           Place::At(Anchor::TopRight, {570, InfoHeight}, {-20, -InfoTop}), *this);
-    gridBack = AddSkin(Object(), "GridBack", Place::Fill({20, InfoTop + InfoHeight + 16, 20, 170}), "well");
+    // A wider screen leaves the page as it is, in the middle.
+    SceneObject& info =
+        AddRect(Object(), "Info", Place::At(Anchor::Top, {PageWidth, InfoHeight}, {0, -InfoTop})).Object();
+    leftPanel = AddWidget<LeftPanelShow>(info, "LeftPanel", Place::At(Anchor::TopLeft, {462, InfoHeight}));
+    rightPanel = AddWidget<RightPanelShow>(info, "RightPanel", Place::At(Anchor::TopRight, {570, InfoHeight}), *this);
+    const float gridTop = InfoTop + InfoHeight + 16, gridBottom = 170;
+    const Place column{.anchorMin = {0.5f, 0},
+                       .anchorMax = {0.5f, 1},
+                       .position = {0, (gridBottom - gridTop) / 2},
+                       .sizeDelta = {PageWidth, -(gridTop + gridBottom)}};
+    gridBack = AddSkin(Object(), "GridBack", column, "well");
     grid = AddWidget<MainContentDataBaseScroll>(gridBack->Object(), "Grid", Place::Fill(Padding::All(6)));
     // Dims the grid's frame while cards are fed, to set that mode apart.
     gridShade = AddWidget<Image>(gridBack->Object(), "Shade", Place::Fill(), Color::Hex(0x3a1c5c, 0.35f)).Object();
     gridShade->SetSiblingIndex(0);
     gridShade->SetActive(false);
-    bottomPanel = AddWidget<BottomPanelCard>(Object(), "BottomPanel", Place::AlongBottom(140, 14, 0));
+    bottomPanel =
+        AddWidget<BottomPanelCard>(Object(), "BottomPanel", Place::At(Anchor::Bottom, {PageWidth + 20, 140}, {0, 14}));
 
     OnTap(bottomPanel->SortButton(), [this] { ChangeSort(); });
     OnTap(leftPanel->EquipButton(), [this] { EquipItem(); });
