@@ -155,6 +155,10 @@ void EquipmentPage::Build() {
     gridShade = AddWidget<Image>(gridBack->Object(), "Shade", Place::Fill(), Color::Hex(0x3a1c5c, 0.35f)).Object();
     gridShade->SetSiblingIndex(0);
     gridShade->SetActive(false);
+    emptyNote = AddText(gridBack->Object(), "Empty", Place::Centered({800, 160}), "还没有卡牌\n打开宝箱就能获得卡牌",
+                        Theme::Plain(40, Theme::Mist))
+                    .Object();
+    emptyNote->SetActive(false);
     bottomPanel =
         AddWidget<BottomPanelCard>(Object(), "BottomPanel", Place::At(Anchor::Bottom, {PageWidth + 20, 140}, {0, 14}));
 
@@ -238,6 +242,7 @@ void EquipmentPage::LoadDataCardFromInventory() {
                 items.insert(items.begin(), std::move(equipped));
     }
     grid->SetDataShow(items);
+    emptyNote->SetActive(items.empty());
     if (TypeShop != TypeCardPage::Upgrade)
         SelectEquippedOrFirst();
     bottomPanel->CheckTryShip(mainItemSelect.get());

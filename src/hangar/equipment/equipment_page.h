@@ -117,6 +117,8 @@ private:
     std::array<Handle<ButtonAnimation>, 3> tabButtons;
     Handle<Image> gridBack;
     Handle<SceneObject> gridShade;
+    /// Says why a list is empty: only the cards can be.
+    Handle<SceneObject> emptyNote;
 
     ItemShowList items;
     std::shared_ptr<IItemShowable> mainItemSelect;

@@ -391,6 +391,9 @@ void LeftPanelShow::OnAttach() {
     AircraftShow = AddWidget<LeftPanelAircraft>(panel, "Aircraft", view);
     CardShow = AddWidget<LeftPanelCard>(panel, "Card", view);
     _btaEquip = AddButton(panel, "Equip", Place::At(Anchor::Bottom, {340, 116}, {0, 34}), "装备", "button_green");
+    // The slot that a first card will fill.
+    _emptySlot = AddPicture(panel, "EmptySlot", Place::Centered({200, 200}, {0, 40}), Theme::Icon("add_slot")).Object();
+    _emptySlot->SetActive(false);
 }
 
 void LeftPanelShow::SetEquip(bool pressable, bool grey, std::string text) const {
@@ -405,6 +408,7 @@ void LeftPanelShow::UpdateInformation(const IItemShowable* item) {
     CardShow->ShowInformation(card);
     AircraftShow->ShowInformation(craft);
     _btaEquip->Object().SetActive(item != nullptr);
+    _emptySlot->SetActive(!item);
     if (!item)
         return;
     if (craft && craft->CurrentLevel < 0)

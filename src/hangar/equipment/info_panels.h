@@ -99,6 +99,7 @@ private:
     Handle<LeftPanelCard> CardShow;
     Handle<LeftPanelAircraft> AircraftShow;
     Handle<ButtonAnimation> _btaEquip;
+    Handle<SceneObject> _emptySlot;
 
     friend class EquipmentPage;
 };
