@@ -120,8 +120,9 @@ void RightPanelShow::BuildDescription() {
     _txtName =
         AddText(*_descriptPanel, "Name", Place::AlongTop(70, 44, 36), "", Theme::Headline(44, White, TextAlign::Left));
     _classIcon = AddPicture(*_descriptPanel, "Class", Place::At(Anchor::TopRight, {72, 72}, {-130, -40}));
-    _txtDescript =
-        AddText(*_descriptPanel, "Text", Place::Fill({36, 140, 36, 40}), "", Theme::Plain(38, White, TextAlign::Left));
+    TextStyle reading = Theme::Plain(38, White, TextAlign::Left);
+    reading.verticalAlign = VerticalAlign::Top;
+    _txtDescript = AddText(*_descriptPanel, "Text", Place::Fill({36, 130, 36, 40}), "", reading);
     _inforImg = Theme::Icon("info");
     _closeImg = Theme::Icon("close");
     _btaDescript = AddTapArea(panel, "Info", Place::At(Anchor::TopRight, {96, 96}, {-18, -22}));
