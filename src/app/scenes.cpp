@@ -8,6 +8,7 @@
 #include "economy/quests/quest_pages.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
+#include "hangar/profile/profile_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -40,6 +41,7 @@ void BuildMenus(SceneObject& root) {
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
+    ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});
