@@ -1,4 +1,5 @@
 #include "data/quests/quest_controller.h"
+#include "engine/core/files.h"
 #include "engine/render/screen_capture.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/input_field.h"
@@ -8,7 +9,6 @@
 #include "hangar/profile/profile_gift_code_popup.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/profile/profile_panels.h"
-#include "engine/core/files.h"
 #include "support/menus_test.h"
 
 #include <filesystem>
@@ -53,8 +53,8 @@ TEST(GiftRewards, ReadsEachEntryThatItCanAndSkipsTheRest) {
 }
 
 TEST(ProfileTexts, NamesAndWinRates) {
-    const std::pair<int, const char*> names[] = {{1, "VUNN#0001"}, {42, "VUNN#0042"}, {999, "VUNN#0999"},
-                                                 {9999, "VUNN#9999"}};
+    const std::pair<int, const char*> names[] = {
+        {1, "VUNN#0001"}, {42, "VUNN#0042"}, {999, "VUNN#0999"}, {9999, "VUNN#9999"}};
     for (const auto& [number, name] : names)
         EXPECT_EQ(ProfilePlayerInforPanel::DefaultName(number), name);
     const std::tuple<int, int, const char*> rates[] = {{0, 0, "100 %"}, {1, 3, "33.33 %"}, {2, 2, "100.00 %"}};

@@ -40,8 +40,8 @@ void ProfileChangePopup::Build(ProfilePage& owner) {
         GridOptions{.cellSize = ChoiceSize, .spacing = {30, 30}, .padding = {.top = 10, .bottom = 20}, .columns = 3});
     _cards->Object().Add<ContentFitter>(Axes::Vertical);
 
-    _dontHaveCard = AddText(dialog.panel, "DontHaveCard", Place::Centered({760, 200}),
-                            "你还没有装置\n打开宝箱即可获得", Theme::Plain(44, Theme::Mist));
+    _dontHaveCard = AddText(dialog.panel, "DontHaveCard", Place::Centered({760, 200}), "你还没有装置\n打开宝箱即可获得",
+                            Theme::Plain(44, Theme::Mist));
 
     _descriptFrame = AddSkin(dialog.panel, "DescriptFrame", Place::Centered({420, 170}), "bubble").Object();
     _descriptFrame->Get<Image>().BlocksPointer = false;
@@ -89,8 +89,8 @@ void ProfileChangePopup::ShowShips() {
         ProfileChangeItem& item = Item(cell++);
         item._id = ship;
         const std::vector<SpritePath>& icons = ships->Ships[ship].Icons;
-        item._icon->Sprite = Theme::Picture(icons.empty() ? ships->Ships[ship].Icon
-                                                          : icons.at(std::clamp(saved.Rank - 1, 0, int(icons.size()) - 1)));
+        item._icon->Sprite = Theme::Picture(
+            icons.empty() ? ships->Ships[ship].Icon : icons.at(std::clamp(saved.Rank - 1, 0, int(icons.size()) - 1)));
         item._icon->RectTrans().SetPlace(Place::Centered({150, 150}));
         item._icon->Tint = White;
         item._icon->Greyscale = false;
@@ -130,8 +130,8 @@ void ProfileChangePopup::OpenChangeCard() {
 
 ProfileChangeItem& ProfileChangePopup::Item(int index) {
     while (int(_lsItem.size()) <= index) {
-        auto& item =
-            AddWidget<ProfileChangeItem>(_shipAndAvatar->Object(), fmt::format("Item{}", _lsItem.size()), Place::Centered(ItemSize));
+        auto& item = AddWidget<ProfileChangeItem>(_shipAndAvatar->Object(), fmt::format("Item{}", _lsItem.size()),
+                                                  Place::Centered(ItemSize));
         item.Build(*this);
         _lsItem.emplace_back(item);
     }

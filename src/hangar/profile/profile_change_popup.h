@@ -1,5 +1,5 @@
-// The popup in which the player chooses an avatar, the favourite ship or a favourite card. Its cells are made as they are
-// needed and kept for the next opening.
+// The popup in which the player chooses an avatar, the favourite ship or a favourite card. Its cells are made as they
+// are needed and kept for the next opening.
 #pragma once
 
 #include "ui/parts.h"

@@ -39,8 +39,8 @@ void ProfilePlayerInforPanel::Build(ProfilePage& owner) {
     SceneObject& text = AddRect(panel, "TxtSet", Place::Fill({300, 30, 40, 30})).Object();
     AddText(text, "NameLabel", Place::At(Anchor::TopLeft, {130, 96}), "名称", Theme::Plain(40, Theme::Mist));
     SceneObject& id = AddSkin(text, "ID", Place::Fill({130, 0, 160, 144}), "well").Object();
-    _nameField = AddWidget<InputField>(id, "NameField", Place::Fill(), Theme::Plain(44, White, TextAlign::Left),
-                                       "请输入名称");
+    _nameField =
+        AddWidget<InputField>(id, "NameField", Place::Fill(), Theme::Plain(44, White, TextAlign::Left), "请输入名称");
     _nameField->CharacterLimit = NameLimit;
 
     _rankIcon = AddPicture(text, "RankIcon", Place::At(Anchor::BottomLeft, {84, 84}, {0, 6}));
@@ -120,7 +120,8 @@ void ProfileAircraftPanel::Build(ProfilePage& owner) {
     panel.Add<Image>(Theme::Skin("plate"));
     AddText(panel, "Title", Place::AlongTop(60, 20), "最爱战机", Theme::Heading);
 
-    SceneObject& well = AddSkin(panel, "ShipIcon", Place::At(Anchor::BottomLeft, {420, 400}, {30, 30}), "well").Object();
+    SceneObject& well =
+        AddSkin(panel, "ShipIcon", Place::At(Anchor::BottomLeft, {420, 400}, {30, 30}), "well").Object();
     _ship = AddWorldSpace(well, "Figure", {}, 1.9f).Add<Skeleton>();
 
     SceneObject& text = AddRect(panel, "TxtSet", Place::Fill({490, 100, 40, 150})).Object();
