@@ -88,10 +88,12 @@ void ProfileChangePopup::ShowShips() {
             continue;
         ProfileChangeItem& item = Item(cell++);
         item._id = ship;
+        // A rank without a picture of its own shows the ship's first.
         const std::vector<SpritePath>& icons = ships->Ships[ship].Icons;
-        item._icon->Sprite = Theme::Picture(
-            icons.empty() ? ships->Ships[ship].Icon : icons.at(std::clamp(saved.Rank - 1, 0, int(icons.size()) - 1)));
-        item._icon->RectTrans().SetPlace(Place::Centered({150, 150}));
+        const int rank = saved.Rank - 1;
+        const bool ranked = HasIndex(icons, rank) && !icons[rank].empty();
+        item._icon->Sprite = Theme::Picture(ranked ? icons[rank] : ships->Ships[ship].Icon);
+        item._icon->RectTrans().SetPlace(Place::Centered({180, 180}));
         item._icon->Tint = White;
         item._icon->Greyscale = false;
         const bool chosen = ship == GameData::Instance().PlayerInfo.PlayerProfile().FavoriteShipID;
