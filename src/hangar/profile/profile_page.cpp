@@ -86,6 +86,12 @@ void ProfilePage::OnEnable() {
     GetLsCard();
 }
 
+void ProfilePage::OnDisable() {
+    PageBase::OnDisable();
+    screenshotMask->Object().SetActive(false);
+    shareQrCodeImg->Object().SetActive(false);
+}
+
 void ProfilePage::GetAllCard() {
     GameData& data = GameData::Instance();
     LsAllCard.clear();

@@ -38,6 +38,8 @@ public:
 private:
     void Build() override;
     void OnEnable() override;
+    /// A share cut short leaves nothing of itself behind.
+    void OnDisable() override;
     void BuildCards(SceneObject& area);
     Routine Share();
 

@@ -65,7 +65,8 @@ void ProfilePlayerInforPanel::Start() {
 }
 
 void ProfilePlayerInforPanel::OnVipClick() {
-    if (UIManager::IsLockClick)
+    // Going back sounds the click.
+    if (UIManager::IsLockClick || page->Sharing())
         return;
     page->HideToBackToPrePage();
     if (auto* home = UIManager::Find<ProfileShortcut>())
