@@ -161,7 +161,7 @@ TEST_F(ProfileTest, FavouriteCardLandsOnTheLiveRecordAfterAResume) {
     PauseFor(60);
     Run(1);
 
-    page->Object().FindChild("Cards/Slots/Card2")->Get<ButtonAnimation>().Press();
+    page->Object().FindChild("Body/Content/Cards/Slots/Card2")->Get<ButtonAnimation>().Press();
     ProfileChangePopup& popup = page->ChangePopup();
     ASSERT_EQ(popup.Cards().size(), Data().Inventory.Cards.size() + (Player().Card().Index >= 0 ? 1 : 0));
     const int last = int(page->AllCards().size()) - 1;

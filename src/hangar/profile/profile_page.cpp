@@ -28,14 +28,15 @@ void ShowShareDone() {
 void ProfilePage::Build() {
     _btnBack = AddHeader(Object(), "档案");
 
-    _playerPanel = AddWidget<ProfilePlayerInforPanel>(Object(), "PlayerInforPanel",
-                                                      Place::At(Anchor::Top, {1000, 300}, {0, -TopBarHeight - 166}));
+    // The sections stay together in the middle of what the header and the buttons leave.
+    SceneObject& body = AddRect(Object(), "Body", Place::Fill({.top = TopBarHeight + 150, .bottom = 230})).Object();
+    SceneObject& content = AddRect(body, "Content", Place::Centered({1000, 1318})).Object();
+    _playerPanel = AddWidget<ProfilePlayerInforPanel>(content, "PlayerInforPanel", Place::At(Anchor::Top, {1000, 300}));
     _playerPanel->Build(*this);
-    _aircraftPanel = AddWidget<ProfileAircraftPanel>(Object(), "AircraftPanel",
-                                                     Place::At(Anchor::Top, {1000, 500}, {0, -TopBarHeight - 490}));
+    _aircraftPanel =
+        AddWidget<ProfileAircraftPanel>(content, "AircraftPanel", Place::At(Anchor::Top, {1000, 500}, {0, -324}));
     _aircraftPanel->Build(*this);
-    SceneObject& cards =
-        AddRect(Object(), "Cards", Place::At(Anchor::Top, {1000, 470}, {0, -TopBarHeight - 1014})).Object();
+    SceneObject& cards = AddRect(content, "Cards", Place::At(Anchor::Top, {1000, 470}, {0, -848})).Object();
     BuildCards(cards);
 
     SceneObject& bottom = AddRect(Object(), "Bottom", Place::AlongBottom(150, 0, 56)).Object();
