@@ -4,11 +4,14 @@
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
 #include "economy/giveaway/give_away_popup.h"
+#include "economy/market/black_market_page.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/quests/quest_pages.h"
+#include "economy/shop/coin_shop_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "hangar/profile/profile_page.h"
+#include "hangar/storage/storage_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -41,6 +44,9 @@ void BuildMenus(SceneObject& root) {
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
+    ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
+    ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
+    ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
