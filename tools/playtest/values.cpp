@@ -140,6 +140,17 @@ void FillInventory(int count) {
     }
 }
 
+/// The catalogue row of the card that holds this favourite slot, or -1.
+int FavoriteCard(int slot) {
+    std::vector<const PlayerCard*> cards{&Player().Card()};
+    for (const PlayerCard& card : GameData::Instance().Inventory.Cards)
+        cards.push_back(&card);
+    for (const PlayerCard* card : cards)
+        if (card->Index >= 0 && HasIndex(card->IsFavorite, slot) && card->IsFavorite[slot])
+            return card->Index;
+    return -1;
+}
+
 template <class T>
 int Spawned() {
     std::vector<PoolBehaviour*> all;
@@ -207,6 +218,10 @@ const std::map<std::string, Value>& Values() {
         {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
         {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},
         {"vip", ReadOnly([] { return int(Player().PlayerProfile().IsVip); })},
+        {"name", ReadOnly([] { return Player().PlayerProfile().Name; })},
+        {"avatar", ReadOnly([] { return Player().PlayerProfile().AvatarID; })},
+        {"favorite-ship", ReadOnly([] { return Player().PlayerProfile().FavoriteShipID; })},
+        {"favorite-card", ReadOnly(FavoriteCard)},
         {"cleared", OfPlayer(&PlayerInfo::CurrentLevel, &PlayerInfo::SetCurrentLevel)},
         {"ship", OfPlayer(&PlayerInfo::IndexShip, &PlayerInfo::SetIndexShip)},
         {"drone", OfPlayer(&PlayerInfo::IndexDrone, &PlayerInfo::SetIndexDrone)},
