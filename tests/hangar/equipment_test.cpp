@@ -311,6 +311,41 @@ TEST_F(EquipmentTest, NothingChangesTheCardsWhileAFeedingPlays) {
     EXPECT_EQ(page->SortMode(), TypeSortCard::Type);
 }
 
+struct FakeEvolution : AircraftEvolution {
+    int openedFor = -1;
+    bool open = false, busy = false;
+
+    void Open(const AircraftDataShow& item) override {
+        openedFor = item.Order;
+        open = true;
+    }
+    bool IsOpen() const override { return open; }
+    void Close() override { open = false; }
+    bool IsBusy() const override { return busy; }
+};
+
+TEST_F(EquipmentTest, AtTheCapOfItsRankACraftOpensItsEvolutionWhichBackClosesOnceItHasPlayed) {
+    const auto ships = ShipsUpgradeData::Instance();
+    Aircraft().Ships.at(0).Level = ships->Ships.at(0).EvolveDatas.at(0).MaxLvl;
+    auto& evolution = AddWidget<FakeEvolution>(page->Object(), "Evolution", Place::Fill());
+    page->SetEvolution(evolution);
+    Open(EquipmentType::Ship);
+    ASSERT_TRUE(Showing("RightPanel/Evolve"));
+    EXPECT_FALSE(Showing("RightPanel/Max"));
+    Button("RightPanel/Evolve").Press();
+    EXPECT_EQ(evolution.openedFor, 0);
+
+    evolution.busy = true;
+    page->HideToBackToPrePage();
+    EXPECT_TRUE(evolution.open) << "back waits for the evolution";
+    evolution.busy = false;
+    page->HideToBackToPrePage();
+    EXPECT_FALSE(evolution.open);
+    EXPECT_TRUE(page->IsShown());
+    page->HideToBackToPrePage();
+    EXPECT_FALSE(page->IsShown());
+}
+
 TEST(CraftComparison, GreenWhenStrongerRedWhenWeakerAndNeutralWhenNotOwned) {
     const std::tuple<int, int, int, int> cases[] = {
         {1000, 1200, 3, 1}, {1200, 1000, 3, -1}, {1000, 1000, 3, 0}, {1000, 5000, -1, 0}, {1000, 5000, 0, 0}};

@@ -89,8 +89,8 @@ void RightPanelShow::OnAttach() {
     BuyDescription = AddText(panel, "BuyDescription", Place::At(Anchor::Top, {480, 150}, {0, -272}), "",
                              Theme::Plain(36, Theme::Mist));
     CardDescription = AddText(panel, "CardDescription", Place::At(Anchor::Top, {480, 200}, {0, -262}), "", Theme::Body);
-    TxtMax = AddText(panel, "Max", Place::At(Anchor::Top, {480, 70}, {0, -400}), "已达最高等级",
-                     Theme::Headline(46, Theme::Gold))
+    TxtMax = AddText(panel, "Max", Place::At(Anchor::Top, {500, 120}, {0, -390}), "已达最高等级",
+                     Theme::Headline(42, Theme::Gold))
                  .Object();
 
     const Place left = Place::At(Anchor::Bottom, {240, 120}, {-128, 44});
@@ -188,6 +188,7 @@ void RightPanelShow::UpdateInformation(const IItemShowable* shown) {
         } else {
             _cpGroup->SetActive(false);
             TxtMax->SetActive(true);
+            TxtMax->Get<Label>().SetText("已达最高等级");
             BuyDescription->Object().SetActive(false);
         }
     } else if (const auto* card = dynamic_cast<const CardInfo*>(shown)) {
@@ -219,6 +220,7 @@ void RightPanelShow::ShowUpgradeButtons(const AircraftDataShow& craft) {
     // The evolution's button waits for the popup that it opens.
     _btaAircraftEvolve->Object().SetActive(canEvolve && page->HasEvolution());
     TxtMax->SetActive(canEvolve && !page->HasEvolution());
+    TxtMax->Get<Label>().SetText("本阶已满级，进化后可继续升级");
     _btaCoinUpgrade->SetText(PriceShower::ShowPrice(row.Coin, true));
     _btaGemUpgrade->SetText(PriceShower::ShowPrice(row.Gem, true));
 }
