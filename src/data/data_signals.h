@@ -26,6 +26,9 @@ struct DataSignals {
 
     static inline PerRun<Signal<const UnlockReward&>> OnUnlockReward;
 
+    /// Cards were equipped, upgraded, fed to others or won: whatever holds on to the card records must look again.
+    static inline PerRun<Signal<>> OnCardsChanged;
+
     /// For tracking: the change, its currency, its source and a detail.
     static inline PerRun<Signal<int, CurrencyType, ChangeCurrencyArea, const std::string&>> OnLogCurrency;
     /// For tracking: the craft, whether it is a ship, and its new level.
