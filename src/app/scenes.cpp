@@ -3,6 +3,7 @@
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
+#include "economy/chests/treasure_page.h"
 #include "economy/giveaway/give_away_popup.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/quests/quest_pages.h"
@@ -40,6 +41,7 @@ void BuildMenus(SceneObject& root) {
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
+    ui.TreasurePage = AddPage<TreasurePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

@@ -23,6 +23,8 @@ struct DataSignals {
 
     /// A ship or drone was granted as a reward: the hangar's list is out of date.
     static inline PerRun<Signal<>> OnAircraftGranted;
+    /// Cards were added to the inventory outside the hangar: its lists are out of date.
+    static inline PerRun<Signal<>> OnCardsChanged;
 
     static inline PerRun<Signal<const UnlockReward&>> OnUnlockReward;
 
