@@ -111,7 +111,8 @@ EarnedCard& AddEarnedCard(SceneObject& parent, std::string name, const Place& pl
 
     SceneObject& back = AddRect(card, "BackSide", Place::Fill()).Object();
     AddPicture(back, "Cover", Place::Fill(), Theme::Picture("interface/chests/card_back"));
-    Image& shine = AddPicture(back, "Shine", Place::Centered(Vec2(size.x * 0.9f)), Theme::Picture("interface/chests/glow"));
+    Image& shine =
+        AddPicture(back, "Shine", Place::Centered(Vec2(size.x * 0.9f)), Theme::Picture("interface/chests/glow"));
     shine.Additive = true;
     ButtonAnimation& flip = AddTapArea(back, "btnFlip", Place::Fill());
     flip.canUseAni = false;

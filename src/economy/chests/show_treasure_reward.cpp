@@ -17,8 +17,8 @@ void ShowTreasureReward::Wake() {
     for (int i = 0; i < count; ++i) {
         SceneObject& item =
             AddRect(Object(), fmt::format("Reward{}", i), Place::At(Anchor::Left, {IconWidth, IconWidth})).Object();
+        // Grey, so that the grade's colour tints it.
         Image& frame = AddSkin(item, "rewardFrame", Place::Fill(), "card_0");
-        frame.Sprite = Theme::Skin("well");
         frame.BlocksPointer = false;
         Image& icon = AddPicture(item, "Icon", Place::Fill({.left = 14, .top = 14, .right = 14, .bottom = 14}));
         _arrReward.emplace_back(item);
@@ -31,7 +31,8 @@ void ShowTreasureReward::Wake() {
 std::vector<int> ShowTreasureReward::FindCardShow(int treasureType) {
     std::vector<int> ids;
     const auto catalogue = CardData::Instance();
-    for (const StarType star : TreasureData::Instance()->lsTreasureInfor.at(std::size_t(treasureType)).lsTreasureReward())
+    for (const StarType star :
+         TreasureData::Instance()->lsTreasureInfor.at(std::size_t(treasureType)).lsTreasureReward())
         for (int kind = 0; kind <= int(CardType::Drone); ++kind)
             if (const int id = catalogue->HasCard(CardType(kind), star); id != -1)
                 ids.push_back(id);
@@ -96,11 +97,11 @@ void ShowTreasureReward::Wrap() {
     bool wrapped = false;
     if (_direct == Direct::Left && x(_lefty) < -_limitX) {
         _lefty->Get<RectTransform>().SetAnchoredPosition(_righty->Get<RectTransform>().AnchoredPosition() +
-                                                          Vec2{Pitch(), 0});
+                                                         Vec2{Pitch(), 0});
         wrapped = true;
     } else if (_direct == Direct::Right && x(_righty) > _limitX) {
         _righty->Get<RectTransform>().SetAnchoredPosition(_lefty->Get<RectTransform>().AnchoredPosition() -
-                                                           Vec2{Pitch(), 0});
+                                                          Vec2{Pitch(), 0});
         wrapped = true;
     }
     if (wrapped)

@@ -31,16 +31,16 @@ constexpr const char* BadFreeCountKey = "TreasureBadFreeCount";
 constexpr const char* ChestFigure = "Skeletons/Interface/Chest";
 
 // The page, in canvas units from its middle.
-constexpr Vec2 ChestAt{0, 400};
-constexpr float CellsY = -300, ButtonsY = -620;
-constexpr Vec2 CellSize{300, 300}, ButtonSize{420, 150};
+constexpr Vec2 ChestAt{0, 430};
+constexpr float StripY = -95, CellsY = -375, ButtonsY = -665;
+constexpr Vec2 CellSize{300, 280}, ButtonSize{420, 150};
 constexpr float CellPitch = 330;
 
 // The opening: the chest stands high, and its five cards come to rest in two rows beneath.
-constexpr Vec2 OpenChestAt{0, 470};
+constexpr Vec2 OpenChestAt{0, 560};
 constexpr Vec2 CardSize{270, 380};
-constexpr std::array<Vec2, TreasurePage::RewardCount> CardPlaces{
-    Vec2{-300, 20}, Vec2{0, 20}, Vec2{300, 20}, Vec2{-150, -390}, Vec2{150, -390}};
+constexpr std::array<Vec2, TreasurePage::RewardCount> CardPlaces{Vec2{-300, 110}, Vec2{0, 110}, Vec2{300, 110},
+                                                                 Vec2{-150, -290}, Vec2{150, -290}};
 constexpr float CardFlySeconds = 0.45f, CardStagger = 0.09f;
 
 SpriteRef Art(std::string_view name) {
@@ -129,6 +129,9 @@ void TreasureCell::ShowNumber(int num) {
     icon->Greyscale = num <= 0;
 }
 
+OpenTreasureEvent::OpenTreasureEvent(TreasurePage& page, ::Skeleton& animation, std::string eventOpen)
+    : page(&page), animation(&animation), _eventOpen(std::move(eventOpen)) {}
+
 void OpenTreasureEvent::OnEnable() {
     StartRoutine(Attach());
 }
@@ -195,7 +198,8 @@ void TreasurePage::Build() {
             rect.SetAnchoredPosition(OpenChestAt - Vec2{0, 60});
             card.SetLocalScale(0.15f);
             const float at = float(i) * CardStagger;
-            show.Insert(at, WidgetTween::AnchorPos(rect, CardPlaces[std::size_t(i)], CardFlySeconds).Ease(Ease::OutBack));
+            show.Insert(at,
+                        WidgetTween::AnchorPos(rect, CardPlaces[std::size_t(i)], CardFlySeconds).Ease(Ease::OutBack));
             show.Insert(at, Tween::Scale(card, 1, CardFlySeconds).Ease(Ease::OutBack));
         }
     });
@@ -203,15 +207,6 @@ void TreasurePage::Build() {
     CountDownBox = CountDownController::Instance().CountDownBox;
     CountDownFreeTreasureBad = CountDownController::Instance().CountDownFreeTreasureBad;
     IsOpenedFree = Saved::ReadInt(OpenedFreeKey, 0);
-    PayForgottenClaim();
-}
-
-// The page is made with the menus, when no opening can be under way: whatever is still put aside belongs to one whose
-// claim never came, because the game was closed or killed first.
-void TreasurePage::PayForgottenClaim() {
-    BackupData& backup = GameData::Instance().BackupData;
-    if (std::ranges::any_of(backup.BackupCurrency, [](int amount) { return amount > 0; }))
-        backup.AddCurrency();
 }
 
 void TreasurePage::BuildChest(SceneObject& page) {
@@ -225,8 +220,8 @@ void TreasurePage::BuildChest(SceneObject& page) {
     iconAnim->RealTime = true;
     txtName = AddText(page, "ChestName", Place::Centered({700, 90}, ChestAt - Vec2{0, 330}), {}, Theme::Title);
 
-    AddText(page, "RewardsTitle", Place::Centered({700, 50}, {0, -20}), "可能获得", Theme::Caption);
-    SceneObject& strip = AddSkin(page, "Rewards", Place::Centered({1000, 160}, {0, -110}), "well").Object();
+    AddText(page, "RewardsTitle", Place::Centered({700, 50}, {0, StripY + 110}), "可能获得", Theme::Caption);
+    SceneObject& strip = AddSkin(page, "Rewards", Place::Centered({1000, 160}, {0, StripY}), "well").Object();
     strip.Add<Mask>();
     constexpr int MostCards = CardKindCount * CardStarCount;
     rewards = AddWidget<ShowTreasureReward>(strip, "Strip", Place::Fill(), MostCards);
@@ -245,8 +240,10 @@ void TreasurePage::BuildCells(SceneObject& page) {
         AddSkin(button.Object(), "Plate", Place::Fill(), "plate").BlocksPointer = false;
         Image& icon = AddPicture(button.Object(), "Icon", Place::Centered({190, 190}, {0, 30}),
                                  Theme::Icon(fmt::format("chest_{}", i)));
-        Label& time = AddText(button.Object(), "txtTime", Place::AlongBottom(56, 16, 22), {}, Theme::Plain(34, Theme::Gold));
-        SceneObject& count = AddSkin(cell, "Count", Place::At(Anchor::TopRight, {110, 64}, {-36, -30}), "pill").Object();
+        Label& time =
+            AddText(button.Object(), "txtTime", Place::AlongBottom(56, 16, 22), {}, Theme::Plain(34, Theme::Gold));
+        SceneObject& count =
+            AddSkin(cell, "Count", Place::At(Anchor::TopRight, {110, 64}, {-36, -30}), "pill").Object();
         count.Get<Image>().BlocksPointer = false;
         Label& number = AddText(count, "txtNumber", Place::Fill({.left = 10, .right = 10}), "0", Theme::Headline(40));
         arrCell[std::size_t(i)] = cell.Add<TreasureCell>(*this, type, button, time, number, icon);
@@ -261,9 +258,7 @@ void TreasurePage::BuildButtons(SceneObject& page) {
     txtPrice = btnBuy->Object().FindChild("Text")->Get<Label>();
     btnWatch = AddButton(page, "WatchVideo", Place::Centered(ButtonSize, {230, ButtonsY}), "免费领取", "button_green",
                          DataConfig::Instance().AdsSprite);
-    AddText(page, "WatchHint", Place::Centered({420, 44}, {230, ButtonsY - 110}), "每天三次", Theme::Hint)
-        .Object()
-        .SetParent(&btnWatch->Object());
+    watchHint = AddText(page, "WatchHint", Place::Centered({420, 44}, {230, ButtonsY - 105}), {}, Theme::Hint);
     OnTap(*btnOpen, [this] { Open(); });
     OnTap(*btnBuy, [this] { BuyMore(); });
     OnTap(*btnWatch, [this] { OnWatchClicked(); });
@@ -275,7 +270,7 @@ void TreasurePage::BuildOpenedPanel() {
     SceneObject& panel = *openedPanel;
     Image& shade = panel.Get<Image>();
     shade.Sprite = nullptr;
-    shade.Tint = Color::Hex(0x02040f, 0.9f);
+    shade.Tint = Color::Hex(0x02040f, 0.93f);
 
     openingEffect = AddPicture(panel, "OpeningGlow", Place::Centered({620, 620}, OpenChestAt), Art("glow")).Object();
     openingEffect->Get<Image>().Additive = true;
@@ -290,19 +285,21 @@ void TreasurePage::BuildOpenedPanel() {
     burst->PlayOnEnable = false;
     openedEffect->SetActive(false);
 
-    openAnim = AddWorldSpace(panel, "Chest", OpenChestAt - Vec2{0, 40}, 1.15f).Add<::Skeleton>(ChestFigure, IdleAnim);
+    openAnim = AddWorldSpace(panel, "Chest", OpenChestAt - Vec2{0, 60}, 1.1f).Add<::Skeleton>(ChestFigure, IdleAnim);
     openAnim->RealTime = true;
     openEvent = openAnim->Object().Add<OpenTreasureEvent>(*this, *openAnim, EventOpen);
 
     cardSet = AddRect(panel, "EarnedCards", Place::Fill()).Object();
     for (int i = 0; i < RewardCount; ++i) {
-        EarnedCard& card = AddEarnedCard(*cardSet, fmt::format("Card{}", i), Place::Centered(CardSize, CardPlaces[std::size_t(i)]), false);
+        EarnedCard& card = AddEarnedCard(*cardSet, fmt::format("Card{}", i),
+                                         Place::Centered(CardSize, CardPlaces[std::size_t(i)]), false);
         card.OnFlipped.Add(this, &TreasurePage::OnCardTurned);
         arrEarnedCard[std::size_t(i)] = card;
     }
     cardSet->SetActive(false);
-    AddText(panel, "FlipHint", Place::AlongBottom(60, 0, 150), "点击卡牌翻开", Theme::Hint).Object().SetParent(&*cardSet);
-    btnClaim = AddButton(panel, "btnClaim", Place::AlongBottom(150, 330, 110), "领取", "button_gold");
+    flipHint =
+        AddText(*cardSet, "FlipHint", Place::At(Anchor::Bottom, {700, 60}, {0, 230}), "点击卡牌翻开", Theme::Hint);
+    btnClaim = AddButton(panel, "btnClaim", Place::At(Anchor::Bottom, {460, 150}, {0, 220}), "领取", "button_gold");
     OnTap(*btnClaim, [this] { Claim(); });
     btnClaim->Object().SetActive(false);
     panel.SetActive(false);
@@ -372,6 +369,7 @@ void TreasurePage::CheckOpen(TreasureType type) {
         Held(type).num > 0 ? DataConfig::Instance().BtnActiveYellow : DataConfig::Instance().BtnDeactiveGray;
     btnBuy->Object().SetActive(true);
     btnWatch->Object().SetActive(false);
+    watchHint->Object().SetActive(false);
 
     const int today = Calendar::Today().DayOfYear();
     if (Saved::ReadInt(BadFreeDayKey, 0) != today) {
@@ -383,6 +381,8 @@ void TreasurePage::CheckOpen(TreasureType type) {
 
     btnBuy->Object().SetActive(false);
     btnWatch->Object().SetActive(true);
+    watchHint->Object().SetActive(true);
+    watchHint->SetText(fmt::format("今日剩余 {} 次", Saved::ReadInt(BadFreeCountKey, 0)));
     const bool done = CountDownFreeTreasureBad->Done();
     btnWatch->SetInteractable(done);
     btnWatch->SetGrey(!done);
@@ -495,8 +495,7 @@ void TreasurePage::StartFreeTimer() {
     cell.FollowFreeTimer();
 }
 
-void TreasurePage::GetReward(int selected, std::span<const float> normalRate,
-                             std::span<const float> earnedTargetRate) {
+void TreasurePage::GetReward(int selected, std::span<const float> normalRate, std::span<const float> earnedTargetRate) {
     const TreasureInfor& chest = Chest(TreasureType(selected));
     PlayerTreasure& held = Held(TreasureType(selected));
     BackupData& backup = GameData::Instance().BackupData;
@@ -521,10 +520,12 @@ void TreasurePage::GetReward(int selected, std::span<const float> normalRate,
             }
         } else if (k <= int(TreasureReward::Fuel)) {
             const auto kind = TreasureReward(k);
-            const int amount = kind == TreasureReward::Coin ? chest.CoinEarned()
+            const int amount = kind == TreasureReward::Coin  ? chest.CoinEarned()
                                : kind == TreasureReward::Gem ? chest.GemEarned()
                                                              : chest.FuelEarned();
-            const SpriteRef& icon = kind == TreasureReward::Coin ? coinEarn : kind == TreasureReward::Gem ? gemEarn : fuelEarn;
+            const SpriteRef& icon = kind == TreasureReward::Coin  ? coinEarn
+                                    : kind == TreasureReward::Gem ? gemEarn
+                                                                  : fuelEarn;
             ShowItem(index, kind, amount, icon);
             backup.GetCurrency(k - int(TreasureReward::Coin), amount);
         }
@@ -565,8 +566,8 @@ void TreasurePage::ShowCardInfor(int index, const std::string& name, const std::
 }
 
 void TreasurePage::ShowItem(int index, TreasureReward kind, int number, SpriteRef icon) {
-    const char* name = kind == TreasureReward::Coin ? "金币"
-                       : kind == TreasureReward::Gem ? "钻石"
+    const char* name = kind == TreasureReward::Coin   ? "金币"
+                       : kind == TreasureReward::Gem  ? "钻石"
                        : kind == TreasureReward::Fuel ? "燃料"
                                                       : "";
     EarnedCard& slot = Slot(index);
@@ -580,6 +581,7 @@ void TreasurePage::ShowItem(int index, TreasureReward kind, int number, SpriteRe
 
 void TreasurePage::PlayAniShowCard() {
     cardSet->SetActive(true);
+    flipHint->Object().SetActive(true);
     Ani->Play("EarnedCardShow");
 }
 
@@ -596,8 +598,10 @@ void TreasurePage::OnOpenAnimEnded() {
 }
 
 void TreasurePage::OnCardTurned() {
-    if (++countCard >= RewardCount)
-        btnClaim->Object().SetActive(true);
+    if (++countCard < RewardCount)
+        return;
+    btnClaim->Object().SetActive(true);
+    flipHint->Object().SetActive(false);
 }
 
 void TreasurePage::Claim() {

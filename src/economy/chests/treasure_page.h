@@ -49,8 +49,7 @@ private:
 /// Starts the reveal at the opening animation's event, once for each opening however often it is heard.
 class OpenTreasureEvent : public Component {
 public:
-    OpenTreasureEvent(TreasurePage& page, Skeleton& animation, std::string eventOpen)
-        : page(&page), animation(&animation), _eventOpen(std::move(eventOpen)) {}
+    OpenTreasureEvent(TreasurePage& page, Skeleton& animation, std::string eventOpen);
 
     void HandleEvent(const std::string& name);
     void AnimationState_Complete(const std::string& name, int track);
@@ -105,8 +104,7 @@ public:
     static int GetItemIndex(std::span<const int> rate);
     void GetCard(int rewardIndex, int index);
     void ShowItem(int index, TreasureReward kind, int number, SpriteRef icon);
-    void ShowCardInfor(int index, const std::string& name, const std::string& effect, SpriteRef icon,
-                       SpriteRef frame);
+    void ShowCardInfor(int index, const std::string& name, const std::string& effect, SpriteRef icon, SpriteRef frame);
     void PlayAniShowCard();
 
     /// The opening animation has burst the lid.
@@ -141,14 +139,12 @@ private:
     void OnWatchTimerDone();
     void OnVideoWatched();
     void OnCardTurned();
-    /// An opening whose claim a closed game kept from it is paid now.
-    static void PayForgottenClaim();
 
     std::array<Handle<TreasureCell>, TreasureCount> arrCell;
     std::array<Handle<EarnedCard>, RewardCount> arrEarnedCard;
     Handle<LocalCountDown> CountDownBox, CountDownFreeTreasureBad;
     Handle<ButtonAnimation> btnOpen, btnBuy, btnWatch, btnClaim;
-    Handle<Label> txtPrice, txtName;
+    Handle<Label> txtPrice, txtName, watchHint, flipHint;
     Handle<SceneObject> selectedFrame, openedPanel, openingEffect, openedEffect, cardSet;
     Handle<Skeleton> iconAnim, openAnim;
     Handle<OpenTreasureEvent> openEvent;
