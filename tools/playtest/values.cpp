@@ -116,6 +116,27 @@ void EquipCard(int index) {
     Player().Card().Reroll();
 }
 
+PlayerTreasure& Chests(int kind) {
+    return GameData::Instance().Inventory.Treasures.at(std::size_t(kind));
+}
+
+int CurrencyIndex(const std::string& currency) {
+    const std::array<std::string, 3> names{"gold", "gems", "fuel"};
+    const auto found = std::ranges::find(names, currency);
+    if (found == names.end())
+        throw Failure(fmt::format("\"{}\" is not gold, gems or fuel", currency));
+    return int(found - names.begin());
+}
+
+int Owed(const std::string& currency) {
+    return GameData::Instance().BackupData.BackupCurrency.at(std::size_t(CurrencyIndex(currency)));
+}
+
+int Balance(const std::string& currency) {
+    const std::array balances{Player().Gold(), Player().Gem(), Player().Fuel()};
+    return balances.at(std::size_t(CurrencyIndex(currency)));
+}
+
 template <class T>
 int Spawned() {
     std::vector<PoolBehaviour*> all;
@@ -197,6 +218,11 @@ const std::map<std::string, Value>& Values() {
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+        {"chests", Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        {"cards", ReadOnly([] { return int(GameData::Instance().Inventory.Cards.size()); })},
+        // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
+        {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},
+        {"purse", {[](Driver&, Text currency) { return std::to_string(Balance(currency) + Owed(currency)); }}},
 
         {"videos", Settable([] { return Saved::ReadInt("PlayVideosCount"); },
                             [](int count) { Saved::WriteInt("PlayVideosCount", count); })},
