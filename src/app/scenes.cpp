@@ -5,10 +5,13 @@
 #include "economy/calendar/daily_reward_page.h"
 #include "economy/chests/treasure_page.h"
 #include "economy/giveaway/give_away_popup.h"
+#include "economy/market/black_market_page.h"
 #include "economy/packs/pack_popup.h"
 #include "economy/quests/quest_pages.h"
+#include "economy/shop/coin_shop_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
+#include "hangar/storage/storage_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -42,6 +45,9 @@ void BuildMenus(SceneObject& root) {
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
     ui.TreasurePage = AddPage<TreasurePage>(*ui.Pages);
+    ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
+    ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
+    ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

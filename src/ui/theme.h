@@ -40,7 +40,7 @@ struct DataConfig {
     Color SelectedTxtColor = White, DeselectedTxtColor = Theme::Mist, BlueTxtColor = Color::Hex(0x54e4ff);
 
     SpriteRef BtnActiveBlue = Theme::Skin("button_blue"), BtnActiveYellow = Theme::Skin("button_gold");
-    SpriteRef BtnDeactiveGray = Theme::Skin("plate"), BtnDeactiveDark = Theme::Skin("well");
+    SpriteRef BtnDeactiveGray = Theme::Skin("button_grey"), BtnDeactiveDark = Theme::Skin("well");
     SpriteRef BtnItalicYellow = BtnActiveYellow, BtnItalicGray = Theme::Skin("button_grey");
     SpriteRef GemSprite = Theme::Icon("gem"), CoinSprite = Theme::Icon("coin"), FuelSprite = Theme::Icon("fuel");
     SpriteRef BadBoxSprite = Theme::Icon("chest_0"), NormalBoxSprite = Theme::Icon("chest_1");

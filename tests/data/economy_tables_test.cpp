@@ -37,10 +37,18 @@ TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
     ExpectRefused<ShopCoinData>("does not rise", [](auto& t) { t.Coins[2].Value = t.Coins[1].Value; });
     ExpectRefused<ShopCoinData>("whole gems", [](auto& t) { t.Fule[1].BuyType = ShopCoinBuyType::Free; });
     ExpectRefused<ShopCoinData>("one video row", [](auto& t) { t.Gem.clear(); });
+    ExpectRefused<ShopCoinData>("more than 5 rows", [](auto& t) {
+        t.Coins.push_back(t.Coins.back());
+        t.Coins.back().Value *= 2;
+    });
     ExpectRefused<PackData>("no StarterPack5", [](auto& t) { t.PackInfor.pop_back(); });
     ExpectRefused<SpinData>("divide 360", [](auto& t) { t.Items.push_back(t.Items[0]); });
     ExpectRefused<SpinData>("Items[0]", [](auto& t) { t.Items[0].Type = AllRewardType::Card; });
     ExpectRefused<BlackMarketData>("not 100", [](auto& t) { t.Slot[1].SlotInfor.pop_back(); });
+    // A draw would pass the last offer.
+    ExpectRefused<BlackMarketData>("sum to 90", [](auto& t) { t.Slot[0].SlotInfor.back().Rate -= 10; });
+    ExpectRefused<BlackMarketData>("not 1 to 6", [](auto& t) { t.Slot.push_back(t.Slot[0]); });
+    ExpectRefused<BlackMarketData>("no ItemIcon", [](auto& t) { t.Slot[2].SlotInfor[1].ItemIcon.clear(); });
     ExpectRefused<DailyRewardData>("AfterRookies has", [](auto& t) { t.AfterRookies.pop_back(); });
     ExpectRefused<TreasureData>("lsRate has", [](auto& t) { ++t.lsTreasureInfor[0].timeToGetTarget; });
     ExpectRefused<TreasureData>("no Drone card", [](auto& t) { std::swap(t.lsCardRate[0].CP, t.lsCardRate[0].Drone); });

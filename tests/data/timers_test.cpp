@@ -63,7 +63,10 @@ TEST_F(TimersTest, TicksOncePerRealSecondHoweverOftenItIsStarted) {
     EXPECT_EQ(completions, 1);
 
     timer.StartCountDown(true);
+    int changes = 0;
+    timer.OnStateChanged.Add(&timer, [&] { ++changes; });
     timer.StopImmediately();
+    EXPECT_EQ(changes, 1);
     Run(5);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(completions, 1);

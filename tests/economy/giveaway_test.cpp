@@ -17,6 +17,12 @@ protected:
     SceneObject& Child(std::string_view path) const { return *page->Object().FindChild(path); }
     GetRewardByAds& Reward() const { return Child("Panel/BG/WatchAds/Watch").Get<GetRewardByAds>(); }
     ButtonAnimation& ClaimButton() const { return Child("Panel/BG/WatchAds/Claim").Get<ButtonAnimation>(); }
+    Label& Earned() const {
+        for (Label* label : page->Object().FindAllInChildren<Label>())
+            if (label->Object().Name == "EarnedNum")
+                return *label;
+        throw std::logic_error("no drawn amount");
+    }
 
     GiveAwayPopup* page = nullptr;
 };
@@ -32,6 +38,7 @@ TEST_F(GiveAwayTest, PaysTheDrawnRewardOnceAtTheClaim) {
         Run(1);
         for (const auto& [path, text] : ranges)
             EXPECT_EQ(Child(fmt::format("Panel/BG/WatchAds/RewardSet/{}", path)).Get<Label>().Text(), text);
+        EXPECT_FALSE(Earned().Object().ActiveInHierarchy()) << "the last amount is still shown over the ranges";
         const std::array before{Player().Gold(), Player().Gem(), Player().Fuel()};
         Reward().OnCompletedAds.Raise();
         ASSERT_TRUE(Reward().Result);
@@ -44,7 +51,8 @@ TEST_F(GiveAwayTest, PaysTheDrawnRewardOnceAtTheClaim) {
         Run(GiveAwayWatchAds::SpinSeconds + 0.5f);
         ASSERT_TRUE(page->IsShown()) << "back lost the reward during the reveal";
         ASSERT_TRUE(ClaimButton().Object().ActiveSelf());
-        EXPECT_EQ(Child("Panel/BG/WatchAds/EarnedNum").Get<Label>().Text(), std::to_string(result.Number));
+        EXPECT_TRUE(Earned().Object().ActiveInHierarchy());
+        EXPECT_EQ(Earned().Text(), std::to_string(result.Number));
         EXPECT_EQ((std::array{Player().Gold(), Player().Gem(), Player().Fuel()}), before) << "paid before the claim";
 
         page->WatchAds().OnClaimClick();

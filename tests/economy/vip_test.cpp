@@ -140,6 +140,25 @@ TEST_F(VipTest, TheStatusLapsesWhenTheOfferIsOpenedOnAnotherDayOfTheYear) {
     }
 }
 
+// Two videos late one evening and one after midnight, with the offer left open: the new day counts one, not three.
+TEST_F(VipTest, AVideoAfterMidnightCountsForTheNewDay) {
+    popup->ShowBuyPopup();
+    Run(0.5f);
+    const std::vector<int> before = Holdings();
+    WatchAfterTheWait();
+    WatchAfterTheWait();
+    Wait().StopImmediately();
+    popup->CheckFreeButton();
+    ASSERT_TRUE(Button("BG/Panel/Watch").Interactable());
+    const int today = Calendar::Now().DayOfYear();
+    Saved::WriteInt(VipPopup::FreeDayKey, today == 1 ? 2 : today - 1);
+    Button("BG/Panel/Watch").Press();
+    Run(6);
+    EXPECT_EQ(Saved::ReadInt(VipPopup::FreeVideosKey), 1);
+    EXPECT_FALSE(IsVip());
+    EXPECT_EQ(Holdings(), before);
+}
+
 TEST_F(VipTest, AWaitThatEndsWhileTheOfferIsClosedLeavesTheStatus) {
     popup->ShowBuyPopup();
     Run(0.5f);

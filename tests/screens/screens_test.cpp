@@ -62,6 +62,23 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
     }
 }
 
+TEST_F(MenusTest, EveryTabsBadgeLiesWithinTheScreen) {
+    OpenMenus([](UIManager& ui) {
+        ui.MissionPage = AddPage<TabPage>(*ui.Pages, "Missions");
+        ui.StoragePage = AddPage<TabPage>(*ui.Pages, "Storage");
+        AddBars(ui);
+    });
+    PageBase::ShowBottomBar(true);
+    Run(1);
+    const Rect screen = Ui().Bars->Get<RectTransform>().WorldRect();
+    for (const char* badge : {"MissionTab/NotifiMission", "StorageTab/NotifiStorage", "StorageTab/INotify"}) {
+        SceneObject& dot = *Ui().Bars->FindChild(std::string("BottomBar/") + badge);
+        const Rect rect = dot.Get<RectTransform>().WorldRect();
+        EXPECT_GE(rect.min.x, screen.min.x) << badge;
+        EXPECT_LE(rect.max.x, screen.max.x) << badge;
+    }
+}
+
 struct RatingTest : MenusTest {
     void Configure(const std::string& info) {
         const LoopbackServer server;

@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A finger of its own, so that the autopilot can keep steering with the first.
+constexpr int Finger = 1;
+
 int StepsIn(float seconds) {
     return int(std::lround(seconds * Time::StepsPerSecond));
 }
@@ -118,9 +121,22 @@ void Driver::Tap(Vec2 position, float heldSeconds) {
     Drag(position, position, heldSeconds);
 }
 
+void Driver::Press(Vec2 position) {
+    Lift();
+    pressed = position;
+    InputFeed::PointerDown(Finger, position);
+    Step();
+}
+
+void Driver::Lift() {
+    if (const std::optional<Vec2> position = std::exchange(pressed, std::nullopt)) {
+        InputFeed::PointerUp(Finger, *position);
+        Step();
+    }
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
-    // A finger of its own, so that the autopilot can keep steering with the first.
-    constexpr int Finger = 1;
+    Lift();
     InputFeed::PointerDown(Finger, from);
     Step();
     for (int step = 1, count = StepsIn(seconds); step <= count; ++step) {

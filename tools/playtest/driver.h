@@ -43,6 +43,9 @@ public:
     // Positions are screen pixels.
     void Tap(Vec2 position, float heldSeconds = 0);
     void Drag(Vec2 from, Vec2 to, float seconds);
+    /// Leaves a finger down there until `Lift`, so that what a hold shows can be looked at.
+    void Press(Vec2 position);
+    void Lift();
     void PressKey(std::string_view key);
 
     /// Made on first use, so that a run which never looks needs no OpenGL.
@@ -63,4 +66,5 @@ private:
     std::optional<Runtime> runtime;
     std::optional<Autopilot> autopilot;
     std::int64_t steps = 0;
+    std::optional<Vec2> pressed;
 };

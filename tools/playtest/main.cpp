@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -48,7 +49,8 @@ int Gallery(const ScriptOptions& options, const std::string& filter) {
 int Monkey(std::uint64_t seed, float minutes) {
     MonkeyFigures figures;
     const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes); });
-    fmt::print("seed={} actions={} screens={} failed={}\n", seed, figures.actions, figures.screens, int(!clean));
+    fmt::print("seed={} actions={} screens={} failed={}\npages={}\n", seed, figures.actions, figures.screens,
+               int(!clean), fmt::join(figures.pages, ","));
     return !clean;
 }
 

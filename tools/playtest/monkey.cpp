@@ -38,7 +38,7 @@ public:
             driver.Run(random.Range(0, 10) == 0 ? random.Range(1.0f, 12.0f) : random.Range(0.0f, 0.4f));
             Check();
         }
-        return {actions, int(seen.size())};
+        return {actions, int(seen.size()), pages};
     }
 
 private:
@@ -80,6 +80,10 @@ private:
         const PlayerInfo& player = GameData::Instance().PlayerInfo;
         if (std::min({player.Gold(), player.Gem(), player.Fuel()}) < 0)
             throw Failure(fmt::format("a balance is negative on {}", screen));
+        if (UIManager::Instance)
+            for (const PageBase* page : UIManager::Instance->ListPageBase())
+                if (page->IsShown())
+                    pages.insert(page->Object().Name);
         if (const std::string now = CurrentScreen(); now != screen) {
             seen.insert(screen = now);
             arrived = driver.Steps();
@@ -90,7 +94,7 @@ private:
 
     Driver driver;
     RandomSource random;
-    std::set<std::string> seen;
+    std::set<std::string> seen, pages;
     std::string screen;
     std::int64_t arrived = 0;
 };

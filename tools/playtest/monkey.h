@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 struct MonkeyFigures {
     int actions = 0;
     /// Different screens that it has seen.
     int screens = 0;
+    /// The pages that it has seen shown, by name.
+    std::set<std::string> pages;
 };
 
 /// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave.

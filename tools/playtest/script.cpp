@@ -148,6 +148,8 @@ private:
             {"tap-now", [&] { driver.Tap(PointOf(words.Next())); }},
             {"tap-at", [&] { driver.Tap(words.Point()); }},
             {"hold", [&] { Hold(words); }},
+            {"press", [&] { driver.Press(WhenReady(words.Next())); }},
+            {"lift", [&] { driver.Lift(); }},
             {"drag", [&] { Drag(words); }},
             {"type", [&] { Type(words.Next()); }},
             {"key", [&] { driver.PressKey(words.Next()); }},

@@ -111,6 +111,16 @@ void SkipTutorials(int /*done*/) {
         TutorialController::Instance().MarkDone(TutorialKey(key), true);
 }
 
+BlackMarketSlotData& Market() {
+    return GameData::Instance().BlackMarketSlotData;
+}
+
+/// Puts that offer in the slot, for the page to show when it is next shown.
+void PinMarketOffer(int slot, int offer) {
+    Market().SlotInforId.at(slot) = offer;
+    Market().SaveData();
+}
+
 void EquipCard(int index) {
     Player().SetCard(PlayerCard(index));
     Player().Card().Reroll();
@@ -216,6 +226,10 @@ const std::map<std::string, Value>& Values() {
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
+        {"market-offer", Settable([](int slot) { return Market().GetSlotInforId(slot); }, PinMarketOffer)},
+        {"market-unlocked", ReadOnly([](int slot) { return int(Market().CheckUnlock(slot)); })},
+        {"market-sold", ReadOnly([](int slot) { return int(Market().GetSold(slot)); })},
+        {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
         {"chests", Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},

@@ -39,7 +39,8 @@ void BlackMarketData::Fields(Archive& archive) {
 }
 
 void BlackMarketData::Check(TableCheck& check) const {
-    check.Expect(!Slot.empty(), "Slot is empty");
+    check.Expect(!Slot.empty() && int(Slot.size()) <= MaxSlots, "Slot has {} slots, not 1 to {}", Slot.size(),
+                 MaxSlots);
     for (int i = 0; const BlackMarketSlot& slot : Slot) {
         const std::string where = fmt::format("Slot[{}]", i++);
         ExpectPercentages(check, where, RatesOf(slot));
@@ -47,6 +48,7 @@ void BlackMarketData::Check(TableCheck& check) const {
             CheckPrices(check, where, slot.UnlockNum, slot.NoAdsUnlockCurrency, slot.NoAdsUnlockNum);
         for (int k = 0; const BlackMarketSlotInfor& offer : slot.SlotInfor) {
             const std::string whereOffer = fmt::format("{}.SlotInfor[{}]", where, k++);
+            check.Expect(!offer.ItemIcon.empty(), "{} has no ItemIcon", whereOffer);
             check.ExpectSprite(offer.ItemIcon);
             check.ExpectReward(whereOffer, offer.ItemType, offer.ItemExtendId, offer.ItemNum);
             CheckPrices(check, whereOffer, offer.CurrencyNum, offer.NoAdsCurrencyType, offer.NoAdsCurrencyNum);

@@ -39,6 +39,8 @@ struct BlackMarketSlot {
 
 struct BlackMarketData : Table<BlackMarketData> {
     static constexpr const char* Path = "BlackMarketData";
+    /// Two rows of three fill the market's page.
+    static constexpr int MaxSlots = 6;
 
     std::vector<BlackMarketSlot> Slot;
 

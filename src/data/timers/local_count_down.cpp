@@ -42,8 +42,8 @@ void LocalCountDown::StartCountDown(bool fromStart) {
 
 void LocalCountDown::StopImmediately() {
     StopTicking();
+    // Writing the flag tells the listeners.
     SetDone(true);
-    OnStateChanged.Raise();
 }
 
 int LocalCountDown::TakeCompletedPeriods() {

@@ -65,7 +65,7 @@ int IconWidth(AllRewardType type) {
 void DailyRewardPage::Build() {
     const Dialog dialog = AddDialog(Object(), "每日签到", {960, 940});
     container = AddRect(dialog.panel, "Days", Place::Fill({.top = 136})).Object();
-    AddText(dialog.panel, "Hint", Place::AlongBottom(60, 0, 40), "每天登录都可领取一份奖励，错过的日子不会作废",
+    AddText(dialog.panel, "Hint", Place::AlongBottom(60, 36, 40), "每天登录都可领取一份奖励，错过的日子不会作废",
             Theme::Hint);
     _btnBack = dialog.AddClose();
     dialog.shade.OnClick.Add(this, &PageBase::HideToBackToPrePage);

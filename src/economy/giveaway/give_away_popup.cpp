@@ -185,7 +185,8 @@ void GiveAwayPopup::BuildWatchAds(SceneObject& panel) {
         icons.push_back(infor.Icon);
     auto& spinner = icon.Object().Add<RandomRewardSprite>(icon, icons, 0.08f, false, int(IconSize));
     spinner.SetSprite(icons.front());
-    Label& earned = AddText(root, "EarnedNum", Place::Centered({500, 100}, {0, -150}), {}, Theme::Headline(76));
+    // With the reveal, so that the claim takes it away with the icon and the next visit does not show it.
+    Label& earned = AddText(claimSet, "EarnedNum", Place::Centered({500, 100}, {0, -240}), {}, Theme::Headline(76));
     ButtonAnimation& claim =
         AddButton(root, "Claim", Place::At(Anchor::Bottom, {440, 140}, {0, 110}), "领取", "button_gold");
 

@@ -65,7 +65,7 @@ void StarterPackController::OnAttach() {
     table = PackData::Instance();
     infor = table->Find(_type);
     container = AddWidget<VerticalLayout>(Object(), "Container", Place::Fill(),
-                                          LineOptions{.spacing = 16, .alignment = Anchor::Top, .stretch = true})
+                                          LineOptions{.spacing = 16, .alignment = Anchor::Center, .stretch = true})
                     .Object();
 }
 

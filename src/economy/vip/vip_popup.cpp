@@ -107,6 +107,8 @@ void VipPopup::OnWatchClicked() {
 }
 
 void VipPopup::OnVideoWatched() {
+    // A video that ends after midnight counts for the new day, not on top of the last day's.
+    CheckNewDay();
     FreeVip().StartCountDown(true);
     const int count = Saved::ReadInt(FreeVideosKey) + 1;
     Saved::WriteInt(FreeVideosKey, count);
@@ -144,13 +146,17 @@ void VipPopup::OnCloseClick() {
     Object().SetActive(false);
 }
 
-void VipPopup::CheckFreeButton() {
+void VipPopup::CheckNewDay() {
     const int today = Calendar::Now().DayOfYear();
-    if (Saved::ReadInt(FreeDayKey) != today) {
-        Saved::WriteInt(FreeDayKey, today);
-        Saved::WriteInt(FreeVideosKey, 0);
-        Player().SetVip(false);
-    }
+    if (Saved::ReadInt(FreeDayKey) == today)
+        return;
+    Saved::WriteInt(FreeDayKey, today);
+    Saved::WriteInt(FreeVideosKey, 0);
+    Player().SetVip(false);
+}
+
+void VipPopup::CheckFreeButton() {
+    CheckNewDay();
     const int count = Saved::ReadInt(FreeVideosKey);
     LocalCountDown& timer = FreeVip();
     const bool open = timer.Done() && count < FREE_VIP_VIDEOS_COUNT;

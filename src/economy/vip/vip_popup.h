@@ -63,6 +63,8 @@ private:
     void SetItemVipReward();
     RewardItemVipUI& NewItem(SceneObject& parent, int index, int count, float y);
     void CreateItem(const RewardVip& vipItem, RewardItemVipUI& item);
+    /// On a new day of the year: no videos yet, and no status.
+    void CheckNewDay();
     void ShowWaitTime();
     void OnWaitOver();
     void OnVideoWatched();

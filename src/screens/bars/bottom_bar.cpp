@@ -38,6 +38,11 @@ void BottomOverlayViewer::AddTab(const char* name, const char* text, const char*
     AddDot(tab, "INotify");
     if (page && badge)
         IngameNotifiController::Instance->AddBadge(tab, *badge);
+    // Inside the tab, so that the last one's is not cut off by the edge of the screen.
+    const Place inside = Place::At(Anchor::TopRight, {48, 48}, {-4, 10}).WithPivot(Anchor::Center);
+    for (SceneObject* dot : tab.Children())
+        if (dot->Name == "INotify" || dot->Name.starts_with("Notifi"))
+            dot->Get<RectTransform>().SetPlace(inside);
     if (!page) {
         _btaList.back().icon->Greyscale = true;
         _btaList.back().icon->Tint.a = 0.45f;

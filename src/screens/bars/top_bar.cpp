@@ -1,7 +1,6 @@
 #include "screens/bars/top_bar.h"
 
-#include "data/game_data.h"
-#include "data/timers/count_down_controller.h"
+#include "economy/shop/fuel_count_down_show.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/pages/ui_manager.h"
 
@@ -12,7 +11,8 @@ void TopBarController::OnAttach() {
     Fuel = AddCounter(DataType::Fuel, TypeReward::Fuel, &TopBarController::ButtonfuelClicked);
     AddCounter(DataType::Gem, TypeReward::Gem, &TopBarController::ButtonGemClicked);
     AddCounter(DataType::Coin, TypeReward::Coin, &TopBarController::ButtonCoinClicked);
-    nextFuel = AddText(Fuel->Object(), "Next", Place::AlongBottom(40, -22), "", Theme::Headline(30, Theme::Green));
+    Label& next = AddText(Fuel->Object(), "Next", Place::AlongBottom(40, -22), "", Theme::Headline(30, Theme::Green));
+    Fuel->Object().Add<FuelCountDownShow>(next);
 }
 
 DataShow& TopBarController::AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const) {
@@ -31,11 +31,6 @@ DataShow& TopBarController::AddCounter(DataType type, TypeReward currency, void 
         button.canUseAni = false;
     EffectCurrency::Instance->SetCounter(currency, counter, icon.Object());
     return counter.Add<DataShow>(type, amount);
-}
-
-void TopBarController::Update() {
-    const bool refilling = GameData::Instance().PlayerInfo.Fuel() < PlayerInfo::MaximumFuel;
-    nextFuel->SetText(refilling ? CountDownController::Instance().CountDownFuel->GetTime() : "");
 }
 
 void TopBarController::OpenShop(TypeReward currency) {

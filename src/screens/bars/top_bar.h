@@ -16,9 +16,6 @@ public:
 
 private:
     void OnAttach() override;
-    void Update() override;
     DataShow& AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const);
     static void OpenShop(TypeReward currency);
-
-    Handle<Label> nextFuel;
 };

@@ -15,12 +15,13 @@ SceneObject& AddDot(SceneObject& button, std::string name) {
 }
 
 void IngameNotifiController::AddBadge(SceneObject& button, NotifiKey key) {
-    _dicNotifi[key] = AddDot(button, fmt::format("Notifi{}", EnumName(key)));
+    _dicNotifi[key].emplace_back(AddDot(button, fmt::format("Notifi{}", EnumName(key))));
 }
 
 void IngameNotifiController::SetActiveNotifi(NotifiKey key, bool isActive) {
-    if (const Handle<SceneObject> badge = _dicNotifi[key])
-        badge->SetActive(isActive);
+    for (const Handle<SceneObject>& badge : _dicNotifi[key])
+        if (badge)
+            badge->SetActive(isActive);
 }
 
 void IngameNotifiController::SetActiveNotifiStorage(AllRewardType type, int id) {

@@ -30,6 +30,7 @@ class IngameNotifiController : public Component {
 public:
     static inline Handle<IngameNotifiController> Instance;
 
+    /// A key may have badges on several buttons, such as a shortcut and a tab that lead to one page.
     void AddBadge(SceneObject& button, NotifiKey key);
     /// Does nothing for a badge that no page has.
     void SetActiveNotifi(NotifiKey key, bool isActive);
@@ -47,6 +48,6 @@ private:
     void Start() override { CheckNotifiBlackMarket(); }
     void MarkBlackMarket() { SetActiveNotifi(NotifiKey::BlackMarket, true); }
 
-    std::map<NotifiKey, Handle<SceneObject>> _dicNotifi;
+    std::map<NotifiKey, std::vector<Handle<SceneObject>>> _dicNotifi;
     std::set<std::pair<AllRewardType, int>> _lsStorageInfor;
 };
