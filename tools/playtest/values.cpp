@@ -232,7 +232,8 @@ const std::map<std::string, Value>& Values() {
         {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
-        {"chests", Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        {"chests",
+         Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
         {"cards", ReadOnly([] { return int(GameData::Instance().Inventory.Cards.size()); })},
         // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
         {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},

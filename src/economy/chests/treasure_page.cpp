@@ -215,8 +215,8 @@ void TreasurePage::BuildChest(SceneObject& page) {
     rays.Tint = Color::Hex(0x6fd8ff, 0.35f);
     rays.Additive = true;
     Tween::Spin(rays.Object(), -360, 40).Ease(Ease::Linear).Relative().Loops(Forever);
-    AddPicture(stage, "Pedestal", Place::Centered({560, 160}, {0, -190}), Art("pedestal"));
-    iconAnim = AddWorldSpace(stage, "Chest", {0, -20}, 1).Add<::Skeleton>(ChestFigure, IdleAnim);
+    AddPicture(stage, "Pedestal", Place::Centered({640, 183}, {0, -185}), Art("pedestal"));
+    iconAnim = AddWorldSpace(stage, "Chest", {0, -40}, 1.25f).Add<::Skeleton>(ChestFigure, IdleAnim);
     iconAnim->RealTime = true;
     txtName = AddText(page, "ChestName", Place::Centered({700, 90}, ChestAt - Vec2{0, 330}), {}, Theme::Title);
 
