@@ -264,4 +264,54 @@ TEST_F(ChestTest, TheStripShowsWhatTheChestCanGive) {
     }
 }
 
+// The strip drifts left, glides after a fling and slows back to its drift, stops under a finger held still, and keeps
+// its icons one pitch apart through every wrap.
+TEST_F(ChestTest, TheStripDriftsGlidesAndWrapsWithoutGaps) {
+    auto& strip = page->Object().FindChild("Rewards/Strip")->Get<ShowTreasureReward>();
+    const auto expectEvenlySpaced = [&](const char* when) {
+        std::vector<float> places;
+        for (const SceneObject* icon : strip.Object().Children())
+            if (icon->ActiveSelf())
+                places.push_back(icon->Get<RectTransform>().AnchoredPosition().x);
+        ASSERT_EQ(places.size(), strip.CardIds().size());
+        std::ranges::sort(places);
+        for (std::size_t i = 1; i < places.size(); ++i)
+            ASSERT_NEAR(places[i] - places[i - 1], ShowTreasureReward::IconWidth + 24, 0.5f) << when << " " << i;
+    };
+    const float first = strip.Object().Children().front()->Get<RectTransform>().AnchoredPosition().x;
+    for (int i = 0; i < 80; ++i) {
+        Run(0.25f);
+        expectEvenlySpaced("drifting");
+    }
+    EXPECT_NE(strip.Object().Children().front()->Get<RectTransform>().AnchoredPosition().x, first) << "drifts";
+    EXPECT_EQ(strip.Direction(), ShowTreasureReward::Direct::Left);
+    EXPECT_EQ(strip.Speed(), 1);
+
+    const Vec2 start = Pointers::ScreenCenter(strip.Object());
+    PointerEvent finger{.Position = start, .PressPosition = start};
+    strip.OnPointerDown(finger);
+    for (int i = 0; i < 5; ++i) {
+        finger.Position.x += 40;
+        strip.OnDrag(finger);
+        Step();
+    }
+    strip.OnPointerUp(finger);
+    EXPECT_EQ(strip.Direction(), ShowTreasureReward::Direct::Right);
+    EXPECT_GT(strip.Speed(), 5);
+    Run(0.5f);
+    EXPECT_GT(strip.Speed(), 1) << "slows down gradually";
+    Run(2);
+    EXPECT_EQ(strip.Speed(), 1);
+    expectEvenlySpaced("after the fling");
+
+    strip.OnPointerDown(finger);
+    strip.OnDrag(finger);
+    Step(3);
+    EXPECT_EQ(strip.Speed(), 0) << "held still";
+    strip.OnPointerUp(finger);
+    Select(TreasureType::Good);
+    Run(5);
+    expectEvenlySpaced("another chest's cards");
+}
+
 } // namespace
