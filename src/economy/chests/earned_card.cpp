@@ -5,6 +5,7 @@
 #include "data/game_data.h"
 #include "engine/core/random.h"
 #include "engine/widgets/widget_tweens.h"
+#include "platform/sound/sound_controller.h"
 
 EarnedCard::EarnedCard(const Parts& parts, bool isForGift, bool isLockClick)
     : _icon(&parts.icon), _frame(&parts.frame), _shine(&parts.shine), _txtName(&parts.txtName),
@@ -41,6 +42,8 @@ void EarnedCard::Flip() {
     canFlip = false;
     AnimatorOn(false);
     SceneObject& card = Object();
+    if (const auto sound = Assets::Get<AudioClip>("Effects/CardFlip"))
+        SoundController::PlaySoundEffect(sound, 1);
     Tween::ScaleX(card, 0, timerOpen * 0.5f).Ease(Ease::Linear).OnComplete(this, &EarnedCard::Turned);
 }
 
