@@ -171,7 +171,7 @@ TEST_F(ChestTest, CurrenciesArePaidOnceEvenWhenTheGameIsKilledBeforeTheClaim) {
 }
 
 // The free plain chest comes back once per timer that an opening started, whether the time runs out with the page
-// open, after it was shown again and again, or while the game is closed.
+// open, after it was shown again and again, or while the game is closed; the elite chest's buttons stay as they were.
 TEST_F(ChestTest, AFreeChestTimerGivesOneChest) {
     Timers().CountDownBox->MaxTime = 5;
     ASSERT_EQ(Held(TreasureType::Bad).num, 1);
@@ -181,9 +181,15 @@ TEST_F(ChestTest, AFreeChestTimerGivesOneChest) {
     EXPECT_FALSE(Timers().CountDownBox->Done());
     for (int i = 0; i < 3; ++i)
         Reopen();
+    Select(TreasureType::Normal);
     Run(4);
     EXPECT_EQ(Held(TreasureType::Bad).num, 1);
+    EXPECT_EQ(Held(TreasureType::Normal).num, 0);
     EXPECT_EQ(page->Cell(TreasureType::Bad).TxtTime().Text(), "免费");
+    EXPECT_TRUE(Shown("BuyMore")) << "the free chest showed the plain chest's video on the elite chest";
+    EXPECT_FALSE(Shown("WatchVideo"));
+    EXPECT_EQ(Button("OpenBox").BtnSkin()->Sprite, DataConfig::Instance().BtnDeactiveGray);
+    Select(TreasureType::Bad);
     Run(6);
     EXPECT_EQ(Held(TreasureType::Bad).num, 1);
 

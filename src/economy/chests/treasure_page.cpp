@@ -266,11 +266,9 @@ void TreasurePage::BuildButtons(SceneObject& page) {
 
 void TreasurePage::BuildOpenedPanel() {
     // Over the bars too, which must not lead away before the claim.
-    openedPanel = AddSkin(*UIManager::Instance->Popups, "OpenedPanel", Place::Fill(), "well").Object();
+    openedPanel = AddRect(*UIManager::Instance->Popups, "OpenedPanel", Place::Fill()).Object();
     SceneObject& panel = *openedPanel;
-    Image& shade = panel.Get<Image>();
-    shade.Sprite = nullptr;
-    shade.Tint = Color::Hex(0x02040f, 0.93f);
+    panel.Add<Image>(Color::Hex(0x02040f, 0.93f));
 
     openingEffect = AddPicture(panel, "OpeningGlow", Place::Centered({620, 620}, OpenChestAt), Art("glow")).Object();
     openingEffect->Get<Image>().Additive = true;
@@ -314,8 +312,7 @@ void TreasurePage::Wake() {
 
 void TreasurePage::OnEnable() {
     PageBase::OnEnable();
-    if (btnOpen)
-        CheckOpen(selectedType);
+    CheckOpen(selectedType);
 }
 
 void TreasurePage::ShowPage() {
@@ -348,7 +345,8 @@ void TreasurePage::CheckShowNotifi() const {
 void TreasurePage::AddBox(TreasureType type, int num) {
     Inventory& inventory = GameData::Instance().Inventory;
     inventory.AddTreasure(int(type), num);
-    CheckOpen(type);
+    // A free chest may come while another kind is selected, whose buttons stay.
+    CheckOpen(selectedType);
     Cell(type).ShowNumber(Held(type).num);
     inventory.SaveData();
 }
@@ -447,7 +445,6 @@ void TreasurePage::OnVideoWatched() {
     CountDownFreeTreasureBad->StartCountDown(true);
     Saved::WriteInt(BadFreeCountKey, Saved::ReadInt(BadFreeCountKey, 0) - 1);
     AddBox(TreasureType::Bad, 1);
-    CheckOpen(TreasureType::Bad);
 }
 
 void TreasurePage::Open() {
