@@ -11,6 +11,8 @@
 #include "economy/shop/coin_shop_page.h"
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
+#include "hangar/equipment/equipment_page.h"
+#include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
@@ -48,6 +50,8 @@ void BuildMenus(SceneObject& root) {
     ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
     ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
+    ui.EquipmentPage = AddPage<EquipmentPage>(*ui.Pages);
+    ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

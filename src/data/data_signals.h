@@ -23,10 +23,11 @@ struct DataSignals {
 
     /// A ship or drone was granted as a reward: the hangar's list is out of date.
     static inline PerRun<Signal<>> OnAircraftGranted;
-    /// Cards were added to the inventory outside the hangar: its lists are out of date.
-    static inline PerRun<Signal<>> OnCardsChanged;
 
     static inline PerRun<Signal<const UnlockReward&>> OnUnlockReward;
+
+    /// Cards were equipped, upgraded, fed to others or won: whatever holds on to the card records must look again.
+    static inline PerRun<Signal<>> OnCardsChanged;
 
     /// For tracking: the change, its currency, its source and a detail.
     static inline PerRun<Signal<int, CurrencyType, ChangeCurrencyArea, const std::string&>> OnLogCurrency;

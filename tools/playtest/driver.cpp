@@ -99,6 +99,7 @@ void Driver::Step() {
     if (autopilot)
         autopilot->Steer();
     runtime->Step();
+    ScreenCapture::Serve([this] { return GetDisplay().Capture(); });
     ++steps;
     FailOnErrors();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/host/display.h"
+#include "engine/render/screen_capture.h"
 #include "engine/runtime.h"
 #include "framework/events/battle_kinds.h"
 #include "playtest/autopilot.h"
@@ -67,4 +68,5 @@ private:
     std::optional<Autopilot> autopilot;
     std::int64_t steps = 0;
     std::optional<Vec2> pressed;
+    ScreenCapture::Server captures;
 };

@@ -4,6 +4,7 @@
 #include "battle/enemies/enemy_pool.h"
 #include "battle/game_config.h"
 #include "bosses/boss.h"
+#include "data/cards/card_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
@@ -147,6 +148,30 @@ int Balance(const std::string& currency) {
     return balances.at(std::size_t(CurrencyIndex(currency)));
 }
 
+/// Fills the inventory with `count` cards, of every kind and grade in turn, each at a level of its own.
+void FillInventory(int count) {
+    const auto table = CardData::Instance();
+    std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    cards.clear();
+    for (int i = 0; i < count; ++i) {
+        PlayerCard card(i * 3 % int(table->Cards.size()));
+        card.Level = i * 7 % CardLevelCount;
+        card.Reroll();
+        cards.push_back(card);
+    }
+}
+
+/// The catalogue row of the card that holds this favourite slot, or -1.
+int FavoriteCard(int slot) {
+    std::vector<const PlayerCard*> cards{&Player().Card()};
+    for (const PlayerCard& card : GameData::Instance().Inventory.Cards)
+        cards.push_back(&card);
+    for (const PlayerCard* card : cards)
+        if (card->Index >= 0 && HasIndex(card->IsFavorite, slot) && card->IsFavorite[slot])
+            return card->Index;
+    return -1;
+}
+
 template <class T>
 int Spawned() {
     std::vector<PoolBehaviour*> all;
@@ -214,6 +239,10 @@ const std::map<std::string, Value>& Values() {
         {"gems", OfPlayer(&PlayerInfo::Gem, &PlayerInfo::SetGem)},
         {"fuel", OfPlayer(&PlayerInfo::Fuel, &PlayerInfo::SetFuel)},
         {"vip", ReadOnly([] { return int(Player().PlayerProfile().IsVip); })},
+        {"name", ReadOnly([] { return Player().PlayerProfile().Name; })},
+        {"avatar", ReadOnly([] { return Player().PlayerProfile().AvatarID; })},
+        {"favorite-ship", ReadOnly([] { return Player().PlayerProfile().FavoriteShipID; })},
+        {"favorite-card", ReadOnly(FavoriteCard)},
         {"cleared", OfPlayer(&PlayerInfo::CurrentLevel, &PlayerInfo::SetCurrentLevel)},
         {"ship", OfPlayer(&PlayerInfo::IndexShip, &PlayerInfo::SetIndexShip)},
         {"drone", OfPlayer(&PlayerInfo::IndexDrone, &PlayerInfo::SetIndexDrone)},
@@ -226,6 +255,7 @@ const std::map<std::string, Value>& Values() {
         {"power", Settable([] { return int(GameData::Instance().GetPlayerCp()); }, MatchPower)},
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
+        {"cards", Settable([] { return int(GameData::Instance().Inventory.Cards.size()); }, FillInventory)},
         {"market-offer", Settable([](int slot) { return Market().GetSlotInforId(slot); }, PinMarketOffer)},
         {"market-unlocked", ReadOnly([](int slot) { return int(Market().CheckUnlock(slot)); })},
         {"market-sold", ReadOnly([](int slot) { return int(Market().GetSold(slot)); })},
@@ -234,7 +264,6 @@ const std::map<std::string, Value>& Values() {
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
-        {"cards", ReadOnly([] { return int(GameData::Instance().Inventory.Cards.size()); })},
         // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
         {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},
         {"purse", {[](Driver&, Text currency) { return std::to_string(Balance(currency) + Owed(currency)); }}},

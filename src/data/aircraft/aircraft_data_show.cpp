@@ -18,7 +18,8 @@ AircraftDataShow DroneUpgradeData::ToShipData() const {
 }
 
 SpritePath AircraftDataShow::IconShow() const {
-    return HasIndex(Icons, Rank - 1) ? Icons[Rank - 1] : Icon;
+    // A rank without a picture of its own shows the craft's.
+    return HasIndex(Icons, Rank - 1) && !Icons[Rank - 1].empty() ? Icons[Rank - 1] : Icon;
 }
 
 std::string AircraftDataShow::LevelShow() const {

@@ -2,6 +2,7 @@
 
 #include "data/app_version.h"
 #include "data/cards/card_data.h"
+#include "data/data_signals.h"
 #include "data/game_data.h"
 #include "data/saturate.h"
 #include "data/saved_record.h"
@@ -20,9 +21,16 @@ bool Spend(int& held, int number) {
 
 } // namespace
 
+void Inventory::AddCard(const PlayerCard& card) {
+    Cards.push_back(card);
+    DataSignals::OnCardsChanged->Raise();
+}
+
 void Inventory::RemoveCard(int index) {
-    if (HasIndex(Cards, index))
-        Cards.erase(Cards.begin() + index);
+    if (!HasIndex(Cards, index))
+        return;
+    Cards.erase(Cards.begin() + index);
+    DataSignals::OnCardsChanged->Raise();
 }
 
 void Inventory::RemoveCard(std::vector<int> indexes) {

@@ -26,7 +26,8 @@ public:
     int firstTimeOpenBox = 0;
     int DailyChallengeExTicket = 0;
 
-    void AddCard(const PlayerCard& card) { Cards.push_back(card); }
+    // These three tell `DataSignals::OnCardsChanged`.
+    void AddCard(const PlayerCard& card);
     void RemoveCard(int index);
     void RemoveCard(std::vector<int> indexes);
     /// -1 leaves out, or selects, none.

@@ -74,7 +74,8 @@ public:
     void SetIndexDrone(int index) { indexDrone = index; }
     PlayerCard& Card() { return card; }
     const PlayerCard& Card() const { return card; }
-    void SetCard(const PlayerCard& value) { card = value; }
+    /// Tells `DataSignals::OnCardsChanged`.
+    void SetCard(const PlayerCard& value);
     /// Null when no card is equipped.
     std::shared_ptr<CardInfo> GetCardInfo() const;
 

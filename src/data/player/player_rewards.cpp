@@ -4,6 +4,11 @@
 #include "data/game_data.h"
 #include "data/saturate.h"
 
+void PlayerInfo::SetCard(const PlayerCard& value) {
+    card = value;
+    DataSignals::OnCardsChanged->Raise();
+}
+
 std::shared_ptr<CardInfo> PlayerInfo::GetCardInfo() const {
     return CardData::Instance()->GetInfo(card, -1);
 }

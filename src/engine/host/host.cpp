@@ -56,6 +56,7 @@ void Host::Run() {
             runtime.Step();
         UpdateTextInput();
         display.Render();
+        ScreenCapture::Serve([this] { return display.Capture(); });
         std::this_thread::sleep_until(pacer.NextDue());
     }
     runtime.SetPaused(true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/render/screen_capture.h"
 
 #include <optional>
 
@@ -35,4 +36,5 @@ private:
     /// The window needs drawing although nothing has been stepped.
     bool exposed = false;
     std::optional<Rect> textArea;
+    ScreenCapture::Server captures;
 };

@@ -175,6 +175,11 @@ void HomePage::SetAvatar() {
             Theme::Picture(AvatarData::Instance()->AvatarInfor.at(avatar).AvatarIcon);
 }
 
+void HomePage::ShowVipOffer() {
+    if (Vip)
+        Vip->ShowBuyPopup();
+}
+
 void HomePage::ShowPack(SceneObject& pack) {
     _btaBlackPanel->Object().SetActive(true);
     pack.SetParent(&_btaBlackPanel->Object());

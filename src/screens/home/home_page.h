@@ -3,11 +3,12 @@
 
 #include "ui/messages/badges.h"
 #include "ui/pages/page_base.h"
+#include "ui/pages/roles.h"
 
 class HomeMainPanel;
 class VipPopup;
 
-class HomePage : public PageBase {
+class HomePage : public PageBase, public ProfileShortcut {
 public:
     /// A panel of this page, which the back key closes first.
     Handle<SceneObject> VipPopup;
@@ -19,7 +20,8 @@ public:
     void HideToBackToPrePage() override;
     void FinishAnim() override;
 
-    void SetAvatar();
+    void SetAvatar() override;
+    void ShowVipOffer() override;
     /// Shows the panel of a pack over a dark backing.
     void ShowPack(SceneObject& pack);
     /// The video gift has been claimed, and its wait begins.

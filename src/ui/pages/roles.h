@@ -39,3 +39,15 @@ public:
 protected:
     ~HangarTabs() = default;
 };
+
+/// What the profile asks of the home page.
+class ProfileShortcut {
+public:
+    /// On the home page's way to the profile.
+    virtual void SetAvatar() = 0;
+    /// The VIP offer, over the home page.
+    virtual void ShowVipOffer() = 0;
+
+protected:
+    ~ProfileShortcut() = default;
+};
