@@ -51,9 +51,12 @@ void EarnedCard::Turned() {
     _backSide->SetActive(false);
     canFlip = true;
     SceneObject& card = Object();
+    // A four- or five-star card lands with a bigger bounce.
+    const auto& frames = DataConfig::Instance().BoundCards;
+    const bool grand = _frame->Sprite == frames[3] || _frame->Sprite == frames[4];
     Sequence(card)
         .Append(Tween::ScaleX(card, 1, timerOpen * 0.5f).Ease(Ease::Linear))
-        .Append(Tween::Scale(card, 1.08f, 0.1f).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(card, grand ? 1.18f : 1.08f, 0.1f).Ease(Ease::OutQuad))
         .Append(Tween::Scale(card, 1, 0.12f).Ease(Ease::InQuad));
     OnFlipped.Raise();
 }
