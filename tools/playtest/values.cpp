@@ -9,6 +9,7 @@
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -188,6 +189,14 @@ std::string LabelText(Driver&, Text path) {
     return "";
 }
 
+/// The skin of the first skeleton that is shown there.
+std::string SkinShown(Driver&, Text path) {
+    for (const SceneObject* object : FindOnScreen(path))
+        if (const auto* skeleton = object->FindInChildren<Skeleton>(SceneObject::Among::Active))
+            return std::string(skeleton->Skin());
+    return "";
+}
+
 std::string TimesPlayed(Driver&, Text clip) {
     return std::to_string(std::ranges::count(Audio::Played(), clip, &PlayedSound::Clip));
 }
@@ -198,6 +207,7 @@ const std::map<std::string, Value>& Values() {
         {"time-scale", ReadOnly(Time::Scale)},
         {"shown", {[](Driver&, Text what) { return std::to_string(FindOnScreen(what).size()); }}},
         {"text", {LabelText}},
+        {"skin", {SkinShown}},
         {"logged", {[](Driver& driver, Text text) { return std::to_string(driver.TimesLogged(text)); }}},
         {"played", {TimesPlayed}},
         {"draw-calls", {DrawCalls}},
