@@ -254,7 +254,7 @@ Routine AircraftEvolvingPanel::DoEvolve(bool isShip, int index, int oldRank, Air
     co_await Seconds(_dischargeEffect->Duration);
 
     _dischargeEffect->Object().SetActive(false);
-    infor.SetTxtProgress();
+    infor.CountProgress(0.5f);
     playing = false;
 }
 
@@ -343,14 +343,24 @@ void AircraftEvolveInforPanel::SetInfor() {
 }
 
 void AircraftEvolveInforPanel::SetTxtProgress() {
-    _txtProgress->SetText(Format("{0}/{1}", _curEvolveItem, itemNum));
-    _txtProgress->Tint = _curEvolveItem >= itemNum ? Theme::Green : White;
+    ShowProgress(float(_curEvolveItem));
+}
+
+void AircraftEvolveInforPanel::CountProgress(float seconds) {
+    Tween::Value(*this, shownItems, float(_curEvolveItem), seconds, [this](float held) { ShowProgress(held); });
+}
+
+void AircraftEvolveInforPanel::ShowProgress(float held) {
+    shownItems = held;
+    const int count = int(std::lround(held));
+    _txtProgress->SetText(Format("{0}/{1}", count, itemNum));
+    _txtProgress->Tint = count >= itemNum ? Theme::Green : White;
     _itemProgress->Object().Get<RectTransform>().SetWidth(fullWidth * ProgressShare());
-    _itemProgress->Object().SetActive(_curEvolveItem > 0);
+    _itemProgress->Object().SetActive(held > 0);
 }
 
 float AircraftEvolveInforPanel::ProgressShare() const {
-    return itemNum > 0 ? float(_curEvolveItem) / float(itemNum) : 0;
+    return itemNum > 0 ? shownItems / float(itemNum) : 0;
 }
 
 const std::string& AircraftEvolveInforPanel::ProgressText() const {

@@ -72,6 +72,8 @@ public:
     void OnEvolveClick();
     /// "{held}/{needed}", and the bar, which runs past its end when more are held than needed.
     void SetTxtProgress();
+    /// Counts the shown number to the parts held.
+    void CountProgress(float seconds);
     /// The benefit icons go with the change while it plays, and come back with the completed button.
     void SetEvolveInforGroupParent(SceneObject& parent);
     void ReturnEvolveInforGroup();
@@ -87,6 +89,7 @@ private:
     void OnAttach() override;
     void OnEnable() override;
     ShipDataInfor* CraftRecord() const;
+    void ShowProgress(float held);
 
     EquipmentPage* page;
     AircraftEvolvingPanel* evolving;
@@ -100,6 +103,7 @@ private:
     std::vector<Handle<AircraftEvolveInforUI>> _lsEvolveInforUI;
     std::array<Handle<AircraftEvolvePanel>, 2> pictures;
     int _curEvolveItem = 0;
+    float shownItems = 0;
     /// For the count that the panel shows after an evolution.
     int itemNum = 0;
 };
