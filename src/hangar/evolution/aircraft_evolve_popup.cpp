@@ -246,7 +246,7 @@ Routine AircraftEvolvingPanel::DoEvolve(bool isShip, int index, int oldRank, Air
     _aircraftIcon->SetData(CraftSkeleton(isShip, index), _idleAni);
     _aircraftIcon->SetSkin(fmt::format("{}{}", _skinAni, rank - 1));
     _aircraftIcon->PlayOnce(0, fmt::format("{}{}", _evolveAni, rank - 1));
-    Tween::To(*this, _aircraftIcon->Flash, 0.0f, 0.6f).Ease(Ease::OutQuad);
+    Tween::To(*this, _aircraftIcon->Flash, 0.0f, 0.3f).Ease(Ease::OutQuad);
     _title->SetText("进化成功");
     _title->Tint = Theme::Gold;
     _title->Object().SetLocalScale(Vec2(1.4f));
