@@ -58,7 +58,9 @@ protected:
         ASSERT_TRUE(popup->IsOpen());
     }
 
-    static AircraftEvolveData Row(int rank = 0) { return ShipsUpgradeData::Instance()->Ships.at(0).EvolveDatas.at(rank); }
+    static AircraftEvolveData Row(int rank = 0) {
+        return ShipsUpgradeData::Instance()->Ships.at(0).EvolveDatas.at(rank);
+    }
     static const ShipDataInfor& Ship() { return Aircraft().Ships.at(0); }
     AircraftEvolveInforPanel& Infor() const { return popup->EvolveInforPanel(); }
     bool BackShown() const { return page->Object().FindChild("Back")->ActiveSelf(); }
@@ -73,7 +75,8 @@ TEST_F(EvolutionTest, PartsHeldOverPartsNeededRunPastAFullBarAndOnlyEnoughOfThem
         int held;
         bool pressable;
     };
-    for (const Case c : {Case{needed / 2, false}, Case{needed - 1, false}, Case{needed, true}, Case{needed + 4, true}}) {
+    for (const Case c :
+         {Case{needed / 2, false}, Case{needed - 1, false}, Case{needed, true}, Case{needed + 4, true}}) {
         OpenAtCap(c.held);
         EXPECT_EQ(Infor().ProgressText(), fmt::format("{}/{}", c.held, needed));
         EXPECT_FLOAT_EQ(Infor().ProgressShare(), float(c.held) / float(needed)) << "not clamped";

@@ -9,11 +9,11 @@
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
 #include "hangar/equipment/equipment_page.h"
-#include "ui/widgets/button_animation.h"
 #include "ui/craft_figure.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/parts.h"
+#include "ui/widgets/button_animation.h"
 
 namespace {
 
@@ -274,8 +274,8 @@ void AircraftEvolveInforPanel::OnAttach() {
     SceneObject& panel = Object();
     pictures[0] = AddWidget<AircraftEvolvePanel>(panel, "Current", Place::At(Anchor::Top, {380, 470}, {-214, -150}),
                                                  PanelType::Current);
-    pictures[1] = AddWidget<AircraftEvolvePanel>(panel, "Next", Place::At(Anchor::Top, {380, 470}, {214, -150}),
-                                                 PanelType::Next);
+    pictures[1] =
+        AddWidget<AircraftEvolvePanel>(panel, "Next", Place::At(Anchor::Top, {380, 470}, {214, -150}), PanelType::Next);
     AddPicture(panel, "Arrow", Place::At(Anchor::Top, {72, 72}, {0, -350}), Theme::Icon("next"));
 
     groupHome = AddRect(panel, "BenefitRow", Place::At(Anchor::Top, {900, 230}, {0, -650})).Object();
@@ -284,7 +284,7 @@ void AircraftEvolveInforPanel::OnAttach() {
     for (const EvolveInforType type :
          {EvolveInforType::UpMaxLvl, EvolveInforType::UpStar, EvolveInforType::ChangeBullet})
         _lsEvolveInforUI.emplace_back(AddWidget<AircraftEvolveInforUI>(*_evolveInforGroup, BenefitCaption(type),
-                                                                      Place::Centered({250, 230}), type));
+                                                                       Place::Centered({250, 230}), type));
 
     SceneObject& parts = AddRect(panel, "Parts", Place::At(Anchor::Bottom, {860, 100}, {0, 210})).Object();
     _evolveItem = AddPicture(parts, "Part", Place::At(Anchor::Left, {80, 80}, {10, 0}));
@@ -295,8 +295,8 @@ void AircraftEvolveInforPanel::OnAttach() {
     _txtProgress = AddText(parts, "Progress", Place::At(Anchor::Right, {170, 80}, {-4, 0}), "",
                            Theme::Headline(46, White, TextAlign::Right));
 
-    _btnEvolve =
-        AddButton(panel, "Evolve", Place::At(Anchor::Bottom, {420, 130}, {0, 50}), "", "button_blue", Theme::Icon("gem"));
+    _btnEvolve = AddButton(panel, "Evolve", Place::At(Anchor::Bottom, {420, 130}, {0, 50}), "", "button_blue",
+                           Theme::Icon("gem"));
     _btnEvolve->OnClick.Add(this, [this] {
         if (UIManager::IsLockClick)
             return;
@@ -331,7 +331,8 @@ void AircraftEvolveInforPanel::SetInfor() {
 
     const bool enough = _curEvolveItem >= row.ItemNum;
     _btnEvolve->SetInteractable(enough);
-    _btnEvolve->BtnSkin()->Sprite = enough ? DataConfig::Instance().BtnActiveBlue : DataConfig::Instance().BtnDeactiveGray;
+    _btnEvolve->BtnSkin()->Sprite =
+        enough ? DataConfig::Instance().BtnActiveBlue : DataConfig::Instance().BtnDeactiveGray;
     _btnEvolve->Object().FindChild("Text")->Get<Label>().Tint =
         enough ? DataConfig::Instance().BlueTxtColor : DataConfig::Instance().ColorLevelCantPlay;
 
