@@ -6,6 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
 #include "hangar/equipment/equipment_page.h"
@@ -287,6 +288,8 @@ void AircraftEvolveInforPanel::OnAttach() {
                                                                        Place::Centered({250, 230}), type));
 
     SceneObject& parts = AddRect(panel, "Parts", Place::At(Anchor::Bottom, {860, 100}, {0, 210})).Object();
+    // More parts than needed run the bar on past its end, as far as the row goes.
+    parts.Add<Mask>();
     _evolveItem = AddPicture(parts, "Part", Place::At(Anchor::Left, {80, 80}, {10, 0}));
     Image& track = AddSkin(parts, "Track", Place::At(Anchor::Left, {ProgressWidth, 48}, {120, 0}), "gauge_track");
     _itemProgress = AddSkin(track.Object(), "Fill", Place::At(Anchor::Left, {ProgressWidth, 48}), "gauge_fill");
