@@ -1,6 +1,8 @@
+#include "data/levels/level_data.h"
 #include "engine/animation/skeleton.h"
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/evolution/aircraft_evolve_popup.h"
+#include "hangar/evolution/aircraft_part_show.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
 
@@ -160,6 +162,41 @@ TEST_F(EvolutionTest, LeavingOrQuittingInTheMiddleLosesNothing) {
     EXPECT_EQ(Ship().Rank, 2);
     EXPECT_EQ(Ship().EvolveItemNum, 0);
     EXPECT_EQ(Player().Gem(), 1000 - Row().GemNum);
+}
+
+TEST_F(EvolutionTest, APartTileShowsItsLevelsPartsMarksThemDoneOnceClearedAndTellsWhatTheyAreFor) {
+    std::vector<std::pair<bool, std::string>> bubble;
+    const auto record = [&bubble](const SceneObject&, bool shown, std::string text) {
+        bubble.emplace_back(shown, std::move(text));
+    };
+    auto& ship = AddWidget<AircraftPartShow>(page->Object(), "ShipParts", Place::Centered({230, 116}),
+                                             AircraftPartShow::Aircraft::Ship, record);
+    auto& drone = AddWidget<AircraftPartShow>(page->Object(), "DroneParts", Place::Centered({230, 116}),
+                                              AircraftPartShow::Aircraft::Drone, record);
+    LevelData level;
+    level.EvolveShipNum = 4;
+    level.EvolveShipId = 1;
+    Player().SetCurrentLevel(6);
+    struct Case {
+        int select;
+        bool done;
+    };
+    for (const Case c : {Case{6, false}, Case{5, true}}) {
+        ship.ShowPart(level, c.select);
+        drone.ShowPart(level, c.select);
+        EXPECT_TRUE(ship.Object().ActiveSelf());
+        EXPECT_EQ(ship.Done(), c.done) << c.select;
+        EXPECT_EQ(ship.Object().FindChild("txtCurrent")->Get<Label>().Text(), "4");
+        EXPECT_FALSE(drone.Object().ActiveSelf()) << "the level gives no drone parts";
+    }
+    EXPECT_EQ(ship.Description(), "用来进化的碎片\n" + ShipsUpgradeData::Instance()->Ships.at(1).Name);
+
+    PressHandler& press = ship;
+    press.OnPointerDown({});
+    press.OnPointerUp({});
+    ASSERT_EQ(bubble.size(), 2u);
+    EXPECT_EQ(bubble[0], std::pair(true, ship.Description()));
+    EXPECT_EQ(bubble[1], std::pair(false, std::string())) << "released, it always hides";
 }
 
 } // namespace
