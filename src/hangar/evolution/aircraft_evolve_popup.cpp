@@ -68,12 +68,6 @@ SpriteRef InforIcon(EvolveInforType type) {
     return value < Names.size() ? Theme::Picture(fmt::format("interface/evolution/{}", Names[value])) : nullptr;
 }
 
-/// What the benefit icons draw: the rank that is being left, and the level cap of the next.
-struct BenefitState {
-    int rank = 1, nextMaxLvl = 0;
-};
-BenefitState benefitState;
-
 } // namespace
 
 // A benefit.
@@ -102,7 +96,9 @@ void AircraftEvolveInforUI::OnAttach() {
     _caption = AddText(slot, "Caption", Place::AlongBottom(56), "", Theme::Plain(34, Theme::Ice));
 }
 
-void AircraftEvolveInforUI::CheckActive(const AircraftEvolveData& row) {
+void AircraftEvolveInforUI::CheckActive(const AircraftEvolveData& row, int rank, int nextMaxLvl) {
+    this->rank = rank;
+    this->nextMaxLvl = nextMaxLvl;
     const std::optional<EvolveInforType> type = ActiveType(_evolveInforType, row.EvolveInfor);
     if (type)
         _evolveInforType = *type;
@@ -120,9 +116,9 @@ void AircraftEvolveInforUI::Draw() {
     _icon->Object().SetActive(type != EvolveInforType::UpMaxLvl && type != EvolveInforType::UpStar);
     _caption->SetText(BenefitCaption(type));
     if (type == EvolveInforType::UpMaxLvl)
-        _txtLvl->SetText(Format("Lv.{0}", benefitState.nextMaxLvl));
+        _txtLvl->SetText(Format("Lv.{0}", nextMaxLvl));
     else if (type == EvolveInforType::UpStar)
-        ShowStars(*_stars, benefitState.rank + 1);
+        ShowStars(*_stars, rank + 1);
     else
         _icon->Sprite = InforIcon(type);
 }
@@ -260,10 +256,11 @@ Routine AircraftEvolvingPanel::DoEvolve(bool isShip, int index, int oldRank, Air
 }
 
 void AircraftEvolvingPanel::OnCompletedClick() {
+    // Hidden first, so that the panel's hiding is not taken for a change cut short.
+    _btnCompleted->Object().SetActive(false);
     Object().SetActive(false);
     page->SetActiveBtnBack(true);
     page->LoadDataCardFromInventory();
-    _btnCompleted->Object().SetActive(false);
     if (Completed)
         Completed();
 }
@@ -339,9 +336,8 @@ void AircraftEvolveInforPanel::SetInfor() {
     _btnEvolve->Object().FindChild("Text")->Get<Label>().Tint =
         enough ? DataConfig::Instance().BlueTxtColor : DataConfig::Instance().ColorLevelCantPlay;
 
-    benefitState = {craft->Rank, craft->GetEvolveData(1).MaxLvl};
     for (const Handle<AircraftEvolveInforUI>& benefit : _lsEvolveInforUI)
-        benefit->CheckActive(row);
+        benefit->CheckActive(row, craft->Rank, craft->GetEvolveData(1).MaxLvl);
     for (const Handle<AircraftEvolvePanel>& picture : pictures)
         picture->Show(*craft);
 }

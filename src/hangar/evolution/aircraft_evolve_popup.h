@@ -24,7 +24,8 @@ public:
 
     /// The type that an icon of type `own` takes for this list of benefits, or none when it is hidden.
     static std::optional<EvolveInforType> ActiveType(EvolveInforType own, const std::vector<AircraftEvolveInfor>& list);
-    void CheckActive(const AircraftEvolveData& row);
+    /// `rank` is the one that is being left.
+    void CheckActive(const AircraftEvolveData& row, int rank, int nextMaxLvl);
     /// Also each time it is shown.
     void Draw();
 
@@ -35,6 +36,7 @@ private:
     void OnEnable() override { Draw(); }
 
     EvolveInforType _evolveInforType;
+    int rank = 1, nextMaxLvl = 0;
     Handle<Label> _txtLvl, _caption;
     Handle<Image> _icon;
     Handle<SceneObject> _level, _stars;
