@@ -24,7 +24,7 @@ namespace {
 constexpr Color UpgradeBrown{0.54901963f, 0.23137255f, 0, 1};
 constexpr Color PreviewYellow = Color::Hex(0xffe066, 0.75f);
 constexpr Vec2 MainCellSize{250, 250}, SlotSize{150, 150};
-constexpr float SlotStep = 176, SlotsY = -452, FlightSeconds = 1, PopSeconds = 0.3f;
+constexpr float SlotStep = 176, SlotsTop = -410, FlightSeconds = 1, PopSeconds = 0.3f;
 
 } // namespace
 
@@ -41,7 +41,8 @@ void CardUpgradePanel::OnAttach() {
 
 void CardUpgradePanel::BuildCard(SceneObject& panel) {
     MainItem = AddItemShow(panel, "Main");
-    MainItem->RectTrans().SetPlace(Place::At(Anchor::TopLeft, MainCellSize, {56, -52}));
+    // Turning about its middle, where the fed cards land.
+    MainItem->RectTrans().SetPlace(Place::At(Anchor::TopLeft, MainCellSize, {56, -52}).WithPivot(Anchor::Center));
     Name = AddText(panel, "Name", Place::At(Anchor::TopLeft, {300, 60}, {31, -314}), "", Theme::Heading);
 
     SceneObject& levelRow = AddRect(panel, "LevelRow", Place::At(Anchor::TopLeft, {620, 80}, {370, -48})).Object();
@@ -61,7 +62,7 @@ void CardUpgradePanel::BuildCard(SceneObject& panel) {
     DescriptionNext = AddText(panel, "DescriptionNext", Place::At(Anchor::TopLeft, {300, 150}, {706, -140}), "",
                               Theme::Plain(36, Theme::Green, TextAlign::Left));
 
-    SceneObject& bar = AddRect(panel, "Exp", Place::At(Anchor::TopLeft, {620, 96}, {370, -300})).Object();
+    SceneObject& bar = AddRect(panel, "Exp", Place::At(Anchor::TopLeft, {620, 96}, {370, -298})).Object();
     CurrentExpBar = &AddGauge(bar, "Bar", Place::AlongBottom(40), Theme::Ice);
     // Under the present experience, the share that the feeding adds.
     NextExpBar = &AddSkin(*CurrentExpBar->Object().Parent(), "Next", {}, "gauge_fill");
@@ -72,11 +73,8 @@ void CardUpgradePanel::BuildCard(SceneObject& panel) {
 }
 
 void CardUpgradePanel::BuildSlots(SceneObject& panel) {
-    AddText(panel, "SlotsHint", Place::At(Anchor::Top, {900, 44}, {0, -350}), "点选下方的卡牌作为升级材料",
-            Theme::Hint);
-    SceneObject& row = AddRect(panel, "Slots",
-                               Place::At(Anchor::Top, {SlotStep * SlotCount, SlotSize.y}, {0, SlotsY + SlotSize.y / 2}))
-                           .Object();
+    SceneObject& row =
+        AddRect(panel, "Slots", Place::At(Anchor::Top, {SlotStep * SlotCount, SlotSize.y}, {0, SlotsTop})).Object();
     for (int i = 0; i < SlotCount; ++i) {
         const Vec2 offset{(float(i) - float(SlotCount - 1) / 2) * SlotStep, 0};
         SceneObject& slot = AddSkin(row, fmt::format("Slot{}", i), Place::Centered(SlotSize, offset), "well").Object();
@@ -277,8 +275,8 @@ void CardUpgradePanel::ButtonUpgrade() {
     data.SavePlayerInfo();
     DataSignals::OnCardsChanged->Raise();
 
+    // The cell shows the new level once the show has counted up to it.
     mainCard = CardData::Instance()->GetInfo(fed, order);
-    MainItem->SetData(mainCard);
     shownLevel = startLevel;
     AnimationUpgrade(CardFeeding::FillRatio(*_dataCardUpgrade, result.level, result.currentExp), result.rises);
     if (UpdateInMain)
@@ -369,6 +367,7 @@ void CardUpgradePanel::EndAnimation() {
     CurrentLevel->Object().SetLocalScale(1.0f);
     Tween::To(*_backBackGround, _backBackGround->Tint.a, 0.0f, _timeFadeOut);
     _ingredientItems.clear();
+    MainItem->SetData(mainCard);
     UpdateUIUpgrade();
     UIManager::IsLockClick = false;
 }
