@@ -127,6 +127,27 @@ void EquipCard(int index) {
     Player().Card().Reroll();
 }
 
+PlayerTreasure& Chests(int kind) {
+    return GameData::Instance().Inventory.Treasures.at(std::size_t(kind));
+}
+
+int CurrencyIndex(const std::string& currency) {
+    const std::array<std::string, 3> names{"gold", "gems", "fuel"};
+    const auto found = std::ranges::find(names, currency);
+    if (found == names.end())
+        throw Failure(fmt::format("\"{}\" is not gold, gems or fuel", currency));
+    return int(found - names.begin());
+}
+
+int Owed(const std::string& currency) {
+    return GameData::Instance().BackupData.BackupCurrency.at(std::size_t(CurrencyIndex(currency)));
+}
+
+int Balance(const std::string& currency) {
+    const std::array balances{Player().Gold(), Player().Gem(), Player().Fuel()};
+    return balances.at(std::size_t(CurrencyIndex(currency)));
+}
+
 /// Fills the inventory with `count` cards, of every kind and grade in turn, each at a level of its own.
 void FillInventory(int count) {
     const auto table = CardData::Instance();
@@ -272,6 +293,11 @@ const std::map<std::string, Value>& Values() {
         {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+        {"chests",
+         Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
+        {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},
+        {"purse", {[](Driver&, Text currency) { return std::to_string(Balance(currency) + Owed(currency)); }}},
 
         {"videos", Settable([] { return Saved::ReadInt("PlayVideosCount"); },
                             [](int count) { Saved::WriteInt("PlayVideosCount", count); })},
