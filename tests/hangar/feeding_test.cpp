@@ -158,6 +158,22 @@ TEST_F(FeedingTest, TheShowEndsUnlockedWithTheSlotsEmptyAndTheEquippedCardStaysE
     EXPECT_EQ(button.Object().FindChild("Text")->Get<Label>().Text(), "最大");
 }
 
+TEST_F(FeedingTest, APanelPutAwayDuringTheShowGivesTheClicksBack) {
+    const auto cards = CardData::Instance();
+    const int power = cards->CardIndex(CardType::CombatPower, StarType::Common);
+    Data().Inventory.Cards = {PlayerCard{power, 0, 0, {40, 0, 0}}, PlayerCard{power, 0, 0, {41, 0, 0}}};
+    Player().SetGold(1000);
+    Enter(0);
+    Choose(1);
+    Upgrade();
+    Run(0.3f);
+    ASSERT_TRUE(*UIManager::IsLockClick);
+    panel->Object().SetActive(false);
+    EXPECT_FALSE(panel->Animating());
+    EXPECT_FALSE(*UIManager::IsLockClick);
+    EXPECT_EQ(Data().Inventory.Cards.size(), 1u);
+}
+
 TEST_F(FeedingTest, ShortOfGoldNothingIsEaten) {
     const auto cards = CardData::Instance();
     const int power = cards->CardIndex(CardType::CombatPower, StarType::Common);
