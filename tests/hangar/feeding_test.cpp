@@ -106,6 +106,10 @@ TEST_F(FeedingTest, AFeedingIsPaidAndSavedAtOnceAndAQuitDuringItsShowLosesNothin
     Choose(2);
     EXPECT_LT(panel->CostToUpgrade(), cost) << "a second tap takes a card back";
     Choose(2);
+    panel->Object().FindChild("Slots/Slot1/Card")->Get<ItemShow>().Button().Press();
+    EXPECT_LT(panel->CostToUpgrade(), cost) << "and so does a tap on its slot";
+    EXPECT_FALSE(std::ranges::find(page->Items(), 2, &IItemShowable::OrderInList)->get()->IsSelected);
+    Choose(2);
 
     Upgrade();
     EXPECT_TRUE(panel->Animating());

@@ -26,6 +26,16 @@ constexpr Color PreviewYellow = Color::Hex(0xffe066, 0.75f);
 constexpr Vec2 MainCellSize{250, 250}, SlotSize{150, 150};
 constexpr float SlotStep = 176, SlotsTop = -410, FlightSeconds = 1, PopSeconds = 0.3f;
 
+/// A card in a slot is shown as itself, without the tick and shade that it has in the list.
+std::shared_ptr<IItemShowable> Unticked(const IItemShowable& item) {
+    const auto* card = dynamic_cast<const CardInfo*>(&item);
+    if (!card)
+        return nullptr;
+    auto copy = std::make_shared<CardInfo>(*card);
+    copy->IsSelected = false;
+    return copy;
+}
+
 } // namespace
 
 void CardUpgradePanel::OnAttach() {
@@ -82,10 +92,11 @@ void CardUpgradePanel::BuildSlots(SceneObject& panel) {
         ItemShow& cell = AddItemShow(slot, "Card");
         cell.RectTrans().SetPlace(Place::Fill());
         // Tapping a fed card again takes it back, as in the list.
-        cell.SetShowData([this](const std::shared_ptr<IItemShowable>& item) {
-            if (animating || !item)
+        cell.SetShowData([this, i](const std::shared_ptr<IItemShowable>&) {
+            if (animating || i >= std::ssize(_ingredientItems))
                 return;
-            item->IsSelected = AddItemToIngredient(item);
+            const std::shared_ptr<IItemShowable> listed = _ingredientItems[std::size_t(i)];
+            listed->IsSelected = AddItemToIngredient(listed);
             page->Grid().UpdateAllItem();
         });
         IngredienItemShows[std::size_t(i)] = cell;
@@ -198,7 +209,7 @@ void CardUpgradePanel::SetBars(float current, float next) const {
 void CardUpgradePanel::UpdateUIUpgrade() {
     CalculateNextLevel();
     for (std::size_t i = 0; i < IngredienItemShows.size(); ++i)
-        IngredienItemShows[i]->SetData(i < _ingredientItems.size() ? _ingredientItems[i] : nullptr);
+        IngredienItemShows[i]->SetData(i < _ingredientItems.size() ? Unticked(*_ingredientItems[i]) : nullptr);
     const PlayerCard* owner = Owner();
     const bool hasCard = owner && _dataCardUpgrade;
     for (SceneObject* part : {&CurrentExp->Object(), CurrentExpBar->Object().Parent(), &Description->Object(),
