@@ -12,6 +12,7 @@
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/equipment/item_show.h"
 #include "hangar/feeding/card_feeding.h"
+#include "platform/sound/sound_controller.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/parts.h"
@@ -34,6 +35,11 @@ std::shared_ptr<IItemShowable> Unticked(const IItemShowable& item) {
     auto copy = std::make_shared<CardInfo>(*card);
     copy->IsSelected = false;
     return copy;
+}
+
+void Play(const char* clip) {
+    if (const auto sound = Assets::Get<AudioClip>(clip))
+        SoundController::PlaySoundEffect(sound, 1);
 }
 
 } // namespace
@@ -328,6 +334,7 @@ void CardUpgradePanel::AnimationUpgrade(float ratio, int rises) {
                 IngredienItemShows[i]->Object().SetActive(false);
                 _efx[i]->Object().SetActive(true);
                 _efx[i]->Play();
+                Play("Effects/CardFeed");
                 // The card takes each one in with a jolt.
                 Tween::KillAll(MainItem->Object());
                 MainItem->Object().SetLocalScale(1.0f);
@@ -359,6 +366,7 @@ void CardUpgradePanel::RiseLevel() {
     _riseEfx->Object().SetPosition(MainItem->Object().Position());
     _riseEfx->Object().SetActive(true);
     _riseEfx->Play();
+    Play("Effects/CardLevelUp");
 }
 
 void CardUpgradePanel::EndAnimation() {
