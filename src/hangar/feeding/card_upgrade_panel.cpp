@@ -318,6 +318,7 @@ void CardUpgradePanel::AnimationUpgrade(float ratio, int rises) {
     Tween::To(*_backBackGround, _backBackGround->Tint.a, 0.9f, _timeFadeIn);
 
     const Vec2 target = MainItem->Object().Position();
+    mainHome = MainItem->Object().LocalPosition();
     for (std::size_t i = 0; i < IngredienItemShows.size(); ++i)
         slotHomes[i] = IngredienItemShows[i]->Object().Position();
     for (std::size_t i = 0; i < IngredienItemShows.size(); ++i) {
@@ -336,8 +337,9 @@ void CardUpgradePanel::AnimationUpgrade(float ratio, int rises) {
                 _efx[i]->Play();
                 Play("Effects/CardFeed");
                 // The card takes each one in with a jolt.
+                // A jolt that is cut short by the next leaves the card where it was.
                 Tween::KillAll(MainItem->Object());
-                MainItem->Object().SetLocalScale(1.0f);
+                MainItem->Object().SetLocalPosition(mainHome);
                 Tween::Punch(MainItem->Object(), {0, 14}, 0.25f, 8);
             });
     }
@@ -381,9 +383,10 @@ void CardUpgradePanel::EndAnimation() {
         slot.SetActive(true);
     }
     Tween::KillAll(MainItem->Object());
-    MainItem->Object().SetLocalScale(1.0f);
+    MainItem->Object().SetLocalPosition(mainHome);
     Tween::KillAll(CurrentLevel->Object());
     CurrentLevel->Object().SetLocalScale(1.0f);
+    Tween::KillAll(*_backBackGround);
     Tween::To(*_backBackGround, _backBackGround->Tint.a, 0.0f, _timeFadeOut);
     _ingredientItems.clear();
     MainItem->SetData(mainCard);

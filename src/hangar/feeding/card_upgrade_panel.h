@@ -73,6 +73,7 @@ private:
     Handle<ItemShow> MainItem;
     std::array<Handle<ItemShow>, SlotCount> IngredienItemShows;
     std::array<Vec2, SlotCount> slotHomes{};
+    Vec2 mainHome;
     std::array<Handle<ParticleSystem>, SlotCount> _efx;
     Handle<ParticleSystem> _riseEfx;
     Handle<ButtonAnimation> _btaUpgradeCard;
