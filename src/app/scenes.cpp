@@ -3,6 +3,7 @@
 #include "battle/battlefield.h"
 #include "data/quests/quest_controller.h"
 #include "economy/calendar/daily_reward_page.h"
+#include "economy/chests/treasure_page.h"
 #include "economy/giveaway/give_away_popup.h"
 #include "economy/market/black_market_page.h"
 #include "economy/packs/pack_popup.h"
@@ -46,6 +47,7 @@ void BuildMenus(SceneObject& root) {
     ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
     ui.GiveAwayPopup = AddPage<GiveAwayPopup>(*ui.Popups);
     ui.PackPopup = AddPage<PackPopup>(*ui.Popups);
+    ui.TreasurePage = AddPage<TreasurePage>(*ui.Pages);
     ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
     ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);

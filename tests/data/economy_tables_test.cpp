@@ -52,6 +52,11 @@ TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
     ExpectRefused<DailyRewardData>("AfterRookies has", [](auto& t) { t.AfterRookies.pop_back(); });
     ExpectRefused<TreasureData>("lsRate has", [](auto& t) { ++t.lsTreasureInfor[0].timeToGetTarget; });
     ExpectRefused<TreasureData>("no Drone card", [](auto& t) { std::swap(t.lsCardRate[0].CP, t.lsCardRate[0].Drone); });
+    ExpectRefused<TreasureData>("lsRate has 5 rows", [](auto& t) { t.lsTreasureInfor[2].lsRate.pop_back(); });
+    ExpectRefused<TreasureData>("lsRate[1]: the weights sum to 99",
+                                [](auto& t) { --t.lsTreasureInfor[0].lsRate[1].Coin; });
+    ExpectRefused<TreasureData>("earnedTargetRate: the weights sum to 101",
+                                [](auto& t) { ++t.lsTreasureInfor[1].earnedTargetRate.Gem; });
     ExpectRefused<AchievementData>("nothing reports", [](auto& t) { t.Achievement[1].ExtendId = -1; });
     ExpectRefused<MissionData>("nothing reports", [](auto& t) { t.Mission[0].Type = QuestType::KillEnemy; });
     ExpectRefused<MissionData>("coins or gems", [](auto& t) { t.Mission[0].Infor[0].RewardType = AllRewardType::Box; });

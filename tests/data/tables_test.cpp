@@ -43,8 +43,30 @@ TEST_F(TablesTest, TheCheckNamesTheFileAndTheFault) {
                     t.Cards[5].Levels[3].Numeral[1] = {1, 2};
                 }),
                 HasSubstr("Common Shield: a value can roll 0"));
+    // A grade that shares its face, or has none, is told apart from the others by its frame alone.
+    EXPECT_THAT(FaultsWith<CardData>([](auto& t) { t.Cards[7].Icon = t.Cards[6].Icon; }),
+                HasSubstr("Shield must have five different faces"));
+    EXPECT_THAT(FaultsWith<CardData>([](auto& t) { t.Cards[34].Icon.clear(); }),
+                HasSubstr("CoinBonus must have five different faces"));
     EXPECT_THAT(FaultsWith<ItemsData>([](auto& t) { t.Items[0].Icon = "no/such"; }), HasSubstr("\"no/such\""));
     EXPECT_THAT(FaultsWith<EndlessData>([](auto& t) { t.SkipItems.pop_back(); }), HasSubstr("SkipItems has 3 rows"));
+}
+
+TEST_F(TablesTest, EachGradeOfAKindWearsItsOwnFace) {
+    const auto load = [](std::string_view icons) {
+        return FromJson<CardData>(fmt::format(R"({{"Kinds": [{{"Name": "Life", "Icons": [{}]}}]}})", icons),
+                                  JsonKind::Authored);
+    };
+    const CardData five = load(R"("a", "b", "c", "d", "e")");
+    ASSERT_EQ(five.Cards.size(), 5u);
+    for (int grade = 0; grade < CardStarCount; ++grade) {
+        EXPECT_EQ(five.Cards[grade].Icon, std::string(1, char('a' + grade)));
+        EXPECT_EQ(five.Cards[grade].Star, StarType(grade + 1));
+    }
+    // A short list leaves the rest without a face, for the check to refuse, rather than failing the load.
+    const CardData four = load(R"("a", "b", "c", "d")");
+    EXPECT_EQ(four.Cards[3].Icon, "d");
+    EXPECT_EQ(four.Cards[4].Icon, "");
 }
 
 TEST_F(TablesTest, AReleasedTableIsLoadedAgainAndItsHoldersKeepTheirs) {

@@ -89,9 +89,10 @@ TEST_F(GiveAwayTest, GiftCardOnlyOnItsDayAndOnce) {
     EXPECT_FALSE(claim.ActiveSelf());
 
     const std::size_t cards = Data().Inventory.Cards.size();
-    Child("Panel/BG/CardGift/Card").Get<ButtonAnimation>().OnClick.Raise();
-    Child("Panel/BG/CardGift/Card").Get<ButtonAnimation>().OnClick.Raise();
+    Child("Panel/BG/CardGift/Card/btnGift").Get<ButtonAnimation>().OnClick.Raise();
+    Child("Panel/BG/CardGift/Card/btnGift").Get<ButtonAnimation>().OnClick.Raise();
     ASSERT_EQ(Data().Inventory.Cards.size(), cards + 1);
+    EXPECT_FALSE(Child("Panel/BG/CardGift/Card/BackSide").ActiveSelf()) << "the card is turned face up";
     EXPECT_EQ(GameTables::CardData()->GetStarType(Data().Inventory.Cards.back().Index), StarType::Legend);
     EXPECT_TRUE(Data().GiveAwaySaver.IsEarnedGiveAway(GiveAwayEvent::BoxingDay));
     ASSERT_TRUE(claim.ActiveSelf());

@@ -1,9 +1,11 @@
 #include "playtest/gallery.h"
 
+#include "data/cards/card_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "playtest/driver.h"
+#include "ui/theme.h"
 
 #include <fmt/core.h>
 
@@ -61,6 +63,32 @@ void Draw(const ContactSheet& sheet, const std::string& file) {
     driver.GetDisplay().SaveScreenshot(file);
 }
 
+/// Every card's face in its grade's frame, a kind to a row, at the size the storage and the hangar show it.
+void DrawCards(const std::string& file) {
+    Driver driver;
+    Screen::Resize(1080, 1920);
+    SceneObject::Create("Backdrop").Add<SpriteRenderer>(Theme::Skin("page_backdrop"), SortingLayer::Background);
+
+    const auto catalogue = CardData::Instance();
+    const auto& frames = DataConfig::Instance().BoundCards;
+    const Vec2 pitch = Screen::View().Size() / Vec2(CardStarCount, -CardKindCount);
+    for (int i = 0; i < std::ssize(catalogue->Cards); ++i) {
+        const Card& card = catalogue->Cards[i];
+        const int grade = int(card.Star) - 1;
+        const Vec2 at = pitch * Vec2(grade - (CardStarCount - 1) / 2.0f, int(card.Name) - (CardKindCount - 1) / 2.0f);
+        SceneObject& cell = SceneObject::Create(card.Icon);
+        cell.SetPosition(at);
+        const Vec2 frame = cell.Add<SpriteRenderer>(frames.at(grade)).Size();
+        SceneObject& face = cell.AddChild("Face");
+        const Vec2 drawn = face.Add<SpriteRenderer>(Theme::Picture(card.Icon), SortingLayer::Default, 1).Size();
+        // As the storage and the hangar lay a card out: the face three quarters of the frame's width.
+        face.SetLocalScale(0.75f * frame.x / drawn.x);
+        cell.AddChild("Name", {0, -0.6f}).Add<TextMesh>(card.NameText, TextStyle{.size = 24});
+    }
+    driver.Run(0.3f);
+    driver.GetDisplay().SaveScreenshot(file);
+}
+
 } // namespace
 
 void WriteGallery(const ScriptOptions& options, const std::string& filter, ScriptFigures& figures) {
@@ -71,6 +99,11 @@ void WriteGallery(const ScriptOptions& options, const std::string& filter, Scrip
             Draw(sheet, fmt::format("{}/{}.png", options.screenshotFolder, sheet.name));
             ++figures.screenshots;
         }
+    }
+
+    if (wanted("cards")) {
+        DrawCards(fmt::format("{}/cards.png", options.screenshotFolder));
+        ++figures.screenshots;
     }
 
     const fs::directory_iterator folder(SOURCE_FOLDER "/tools/playtest/gallery");

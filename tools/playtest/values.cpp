@@ -128,6 +128,27 @@ void EquipCard(int index) {
     Player().Card().Reroll();
 }
 
+PlayerTreasure& Chests(int kind) {
+    return GameData::Instance().Inventory.Treasures.at(std::size_t(kind));
+}
+
+int CurrencyIndex(const std::string& currency) {
+    const std::array<std::string, 3> names{"gold", "gems", "fuel"};
+    const auto found = std::ranges::find(names, currency);
+    if (found == names.end())
+        throw Failure(fmt::format("\"{}\" is not gold, gems or fuel", currency));
+    return int(found - names.begin());
+}
+
+int Owed(const std::string& currency) {
+    return GameData::Instance().BackupData.BackupCurrency.at(std::size_t(CurrencyIndex(currency)));
+}
+
+int Balance(const std::string& currency) {
+    const std::array balances{Player().Gold(), Player().Gem(), Player().Fuel()};
+    return balances.at(std::size_t(CurrencyIndex(currency)));
+}
+
 /// Fills the inventory with `count` cards, of every kind and grade in turn, each at a level of its own.
 void FillInventory(int count) {
     const auto table = CardData::Instance();
@@ -139,6 +160,23 @@ void FillInventory(int count) {
         card.Reroll();
         cards.push_back(card);
     }
+}
+
+/// Puts a fresh card of catalogue row `index` at this place of the inventory, which grows to it with blank cards.
+void PutCard(int slot, int index) {
+    std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    while (std::ssize(cards) <= slot)
+        cards.emplace_back(0).Reroll();
+    cards.at(std::size_t(slot)) = PlayerCard(index);
+    cards.at(std::size_t(slot)).Reroll();
+}
+
+/// The shown level of the card at this place of the inventory, -1 for the equipped one; 0 when there is none.
+int ShownCardLevel(int slot) {
+    const std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    if (slot == -1)
+        return Player().Card().Level + 1;
+    return HasIndex(cards, slot) ? cards[std::size_t(slot)].Level + 1 : 0;
 }
 
 /// The catalogue row of the card that holds this favourite slot, or -1.
@@ -245,12 +283,31 @@ const std::map<std::string, Value>& Values() {
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"cards", Settable([] { return int(GameData::Instance().Inventory.Cards.size()); }, FillInventory)},
+        {"inventory-card", Settable(
+                               [](int slot) {
+                                   const auto& cards = GameData::Instance().Inventory.Cards;
+                                   return HasIndex(cards, slot) ? cards[std::size_t(slot)].Index : -1;
+                               },
+                               PutCard)},
+        // Shown levels, from 1: `card-level` of the equipped card, `inventory-level:N` of the inventory's card N.
+        {"card-level", Settable([] { return ShownCardLevel(-1); },
+                                [](int shown) {
+                                    Player().Card().Level = shown - 1;
+                                    Player().Card().Reroll();
+                                })},
+        {"inventory-level", ReadOnly(ShownCardLevel)},
+        {"card-exp", ReadOnly([] { return Player().Card().CurrentExp; })},
         {"market-offer", Settable([](int slot) { return Market().GetSlotInforId(slot); }, PinMarketOffer)},
         {"market-unlocked", ReadOnly([](int slot) { return int(Market().CheckUnlock(slot)); })},
         {"market-sold", ReadOnly([](int slot) { return int(Market().GetSold(slot)); })},
         {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+        {"chests",
+         Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
+        {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},
+        {"purse", {[](Driver&, Text currency) { return std::to_string(Balance(currency) + Owed(currency)); }}},
 
         {"videos", Settable([] { return Saved::ReadInt("PlayVideosCount"); },
                             [](int count) { Saved::WriteInt("PlayVideosCount", count); })},

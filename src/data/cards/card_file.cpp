@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -26,11 +27,13 @@ struct ValueCurves {
 
 struct CardKind {
     Card shared;
+    /// A face for each grade, from common to legendary.
+    std::vector<SpritePath> Icons;
     std::vector<ValueCurves> Values;
 
     void Fields(Archive& archive) {
         archive("Name", shared.Name)("NameText", shared.NameText)("Description", shared.Description);
-        archive("Icon", shared.Icon)("IconInGame", shared.IconInGame)("IsNeedUpdated", shared.IsNeedUpdated);
+        archive("Icons", Icons)("IconInGame", shared.IconInGame)("IsNeedUpdated", shared.IsNeedUpdated);
         archive("Values", Values);
         if (Values.size() > CardNumeralCount)
             archive.Fail("Values", "a card has at most three values");
@@ -39,6 +42,8 @@ struct CardKind {
     Card Row(int grade) const {
         Card card = shared;
         card.Star = StarType(grade + 1);
+        // A missing face is left empty for the check to name.
+        card.Icon = grade < std::ssize(Icons) ? Icons[grade] : SpritePath();
         for (int level = 0; level < CardLevelCount; ++level)
             for (std::size_t value = 0; value < Values.size(); ++value)
                 card.Levels[level].Numeral[value] = Values[value].At(grade, level);
@@ -86,9 +91,17 @@ void CardData::Fields(Archive& archive) {
 }
 
 void CardData::Check(TableCheck& check) const {
-    for (int kind = 0; kind < CardKindCount; ++kind)
+    for (int kind = 0; kind < CardKindCount; ++kind) {
         check.Expect(std::ranges::count(Cards, CardType(kind), &Card::Name) == CardStarCount,
                      "there must be one {} card of each grade", EnumName(CardType(kind)));
+        // A player tells the grades of a kind apart by their faces.
+        std::set<SpritePath> faces;
+        for (const Card& card : Cards)
+            if (card.Name == CardType(kind) && !card.Icon.empty())
+                faces.insert(card.Icon);
+        check.Expect(std::ssize(faces) == CardStarCount, "{} must have five different faces, one for each grade",
+                     EnumName(CardType(kind)));
+    }
     for (const Card& card : Cards) {
         check.Expect(RollsAboveZero(card), "{} {}: a value can roll 0 or less", EnumName(card.Star),
                      EnumName(card.Name));

@@ -65,7 +65,9 @@ void TreasureData::Check(TableCheck& check) const {
         const std::string where = fmt::format("lsCardRate[{}]", grade);
         const auto weights = lsCardRate[grade].ToArray();
         ExpectPercentages(check, where, weights);
-        for (int kind = 0; HasIndex(weights, kind); ++kind)
+        // There are drone cards, but a chest never gives one.
+        check.Expect(lsCardRate[grade].Drone == 0, "{}: a chest gives no Drone card, so its weight must be 0", where);
+        for (int kind = 0; kind < int(CardType::Drone); ++kind)
             check.Expect(weights[kind] == 0 || cards->HasCard(CardType(kind), StarType(grade + 1)) >= 0,
                          "{}: there is no {} card to give", where, EnumName(CardType(kind)));
     }

@@ -1,11 +1,9 @@
 #include "economy/giveaway/give_away_popup.h"
 
-#include "data/cards/card_data.h"
 #include "data/game_data.h"
-#include "data/game_tables.h"
 #include "data/timers/count_down_controller.h"
+#include "economy/chests/earned_card.h"
 #include "engine/core/calendar.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/pages/ui_manager.h"
@@ -203,11 +201,10 @@ void GiveAwayPopup::BuildCardGift(SceneObject& panel) {
     _cardGift = AddRect(panel, "CardGift", Place::Fill()).Object();
     SceneObject& gift = *_cardGift;
     AddText(gift, "Title", Place::AlongTop(80, 0, 30), "节日礼物：一张五星卡片", Theme::Plain(44));
-    _giftCard = AddTapArea(gift, "Card", Place::Centered({330, 460}, {0, 60}));
-    AddSkin(_giftCard->Object(), "Back", Place::Fill(), "plate");
-    AddPicture(_giftCard->Object(), "Icon", Place::Centered({200, 200}, {0, 40}), Theme::Icon("star"));
-    AddText(_giftCard->Object(), "Tap", Place::AlongBottom(60, 0, 40), "点击翻开", Theme::Plain(36));
-    OnTap(*_giftCard, [this] { EarnCardGift(); });
+    EarnedCard& card = AddEarnedCard(gift, "Card", Place::Centered({300, 420}, {0, 70}), true);
+    card.OnGiftEarned.Add(this, [this] { ActiveBtn(true); });
+    _giftCard = card;
+    AddText(gift, "Tap", Place::Centered({600, 50}, {0, -180}), "点击翻开", Theme::Plain(36));
     _claimCardGiftPos = AddRect(gift, "ClaimPos", Place::At(Anchor::Bottom, {360, 130}, {0, 60})).Object();
     gift.SetActive(false);
 }
@@ -242,26 +239,6 @@ void GiveAwayPopup::Claim(const std::function<void()>& onExtendClaim) {
     _watchAdsRoot->SetActive(true);
     if (onExtendClaim)
         onExtendClaim();
-}
-
-void GiveAwayPopup::EarnCardGift() {
-    GameData& data = GameData::Instance();
-    if (data.GiveAwaySaver.IsEarnedGiveAway(GiveAwayEvent::BoxingDay))
-        return;
-    const auto catalogue = GameTables::CardData();
-    std::vector<CardType> kinds;
-    for (int kind = 0; kind < CardKindCount; ++kind)
-        if (catalogue->HasCard(CardType(kind), StarType::Legend) >= 0)
-            kinds.push_back(CardType(kind));
-    if (kinds.empty())
-        return;
-    const PlayerCard card = catalogue->NewPlayerCard(Random::Pick(kinds), StarType::Legend);
-    data.Inventory.AddCard(card);
-    data.SaveInventory();
-    data.GiveAwaySaver.AddSaver(GiveAwayEvent::BoxingDay);
-    _giftCard->SetInteractable(false);
-    _giftCard->Object().FindChild("Icon")->Get<Image>().Sprite = Theme::Picture(catalogue->Cards[card.Index].Icon);
-    ActiveBtn(true);
 }
 
 void GiveAwayPopup::HideToBackToPrePage() {

@@ -30,6 +30,7 @@ private:
     std::function<void()> _setSize;
 };
 
+class EarnedCard;
 class GiveAwayPopup;
 
 /// The video, its spin and its claim, inside the popup.
@@ -100,10 +101,9 @@ private:
     void Build() override;
     void BuildWatchAds(SceneObject& panel);
     void BuildCardGift(SceneObject& panel);
-    /// A random five-star card, once.
-    void EarnCardGift();
-
     Handle<SceneObject> _cardGift, _claimCardGiftPos, _watchAdsRoot;
-    Handle<ButtonAnimation> _btnClaim, _giftCard;
+    Handle<ButtonAnimation> _btnClaim;
+    /// Turned over by a tap, for a random five-star card, once.
+    Handle<EarnedCard> _giftCard;
     Handle<GiveAwayWatchAds> _watchAds;
 };
