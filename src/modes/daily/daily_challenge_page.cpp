@@ -159,6 +159,10 @@ void DailyChallengePage::ShowPageWhenOpenUIScene() {
 
 // The day's draw may have come after the page was built, and the hangar may have bought a craft that was on offer.
 void DailyChallengePage::Refresh() {
+    Tween::KillAll(*_pnlInfo);
+    _pnlInfo->SetLocalScale(0);
+    _btaBack->Object().SetActive(false);
+    _imgInfo->Sprite = _inforImg;
     _shop->Object().SetActive(false);
     _mainPage->SetActive(true);
     _btnOpenShop->Object().SetActive(true);
