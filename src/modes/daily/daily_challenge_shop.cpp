@@ -1,8 +1,10 @@
 #include "modes/daily/daily_challenge_shop.h"
 
 #include "data/aircraft/aircraft_tables.h"
+#include "data/economy/treasure_data.h"
 #include "data/game_data.h"
 #include "data/modes/daily_challenge_data.h"
+#include "data/tables/item_tables.h"
 #include "economy/market/black_market_slot_ui.h"
 #include "engine/widgets/scroll_view.h"
 #include "framework/utilities/game_helper.h"
@@ -21,8 +23,11 @@ const DailyChallengeReward& Offer(int id) {
 /// What the offer is, in the kind's colour; a craft by its name.
 std::pair<std::string, Color> NameOf(const DailyChallengeReward& offer) {
     auto [name, color] = BlackMarketSlotUI::CategoryOf(offer.Type);
-    const auto craft = [&offer](const auto& list) -> std::string {
-        return HasIndex(list, offer.ExtendId) ? list[std::size_t(offer.ExtendId)].Name : "";
+    const auto named = [&offer, &name](const auto& list, auto field) -> std::string {
+        return HasIndex(list, offer.ExtendId) ? list[std::size_t(offer.ExtendId)].*field : name;
+    };
+    const auto craft = [&named](const auto& list) {
+        return named(list, &std::remove_cvref_t<decltype(list[0])>::Name);
     };
     switch (offer.Type) {
     case AllRewardType::Coin:
@@ -33,6 +38,10 @@ std::pair<std::string, Color> NameOf(const DailyChallengeReward& offer) {
         return {"燃料", color};
     case AllRewardType::SkipEndless:
         return {"无尽跳关券", color};
+    case AllRewardType::Box:
+        return {named(TreasureData::Instance()->lsTreasureInfor, &TreasureInfor::name), color};
+    case AllRewardType::IngameItem:
+        return {named(StartItemData::Instance()->Items, &StartItemInfo::Name), color};
     case AllRewardType::Ship:
     case AllRewardType::ShipPart:
         return {fmt::format("{} · {}", craft(ShipsUpgradeData::Instance()->Ships), name), color};
