@@ -150,6 +150,7 @@ TEST_F(DailyChallengeTest, TicketsBuyWhatTheyCoverAndEveryRowLooksAgainAfterAPur
     EXPECT_EQ(Tickets(), 0);
     EXPECT_EQ(Player().Gold(), gold + 1500);
     EXPECT_FALSE(buyable(0));
+    EXPECT_FALSE(page->Object().FindChild("Shop/EarnedPanel")->ActiveSelf()) << "coins fly to their counter instead";
 }
 
 TEST_F(DailyChallengeTest, AnOwnedCraftIsLockedWhateverTheBalance) {
