@@ -14,6 +14,7 @@
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
+#include "modes/ladder/boss_battle_controller.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -68,6 +69,7 @@ void BuildBattle(SceneObject& root) {
     ui.GamePage = hud;
     ui.PopupPage = popups;
     ui.Object().Add<ScreensLink>(hud, popups);
+    root.AddChild("BossBattleController").Add<BossBattleController>();
 }
 
 } // namespace
