@@ -15,6 +15,7 @@
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
 #include "modes/ladder/boss_battle_controller.h"
+#include "modes/ladder/boss_battle_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -53,6 +54,7 @@ void BuildMenus(SceneObject& root) {
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.EquipmentPage = AddPage<EquipmentPage>(*ui.Pages);
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
+    ui.BossBattlePage = AddPage<BossBattlePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

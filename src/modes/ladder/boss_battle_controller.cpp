@@ -206,15 +206,6 @@ void BossBattleController::ReceiveGift(GiftInfo& giftInfo, Currency& currencyInf
     currencyInfo = currency;
 }
 
-void BossBattleController::ReceiveGiftWinMode(int kindOfGift, int count) {
-    if (count <= 0)
-        return;
-    Inventory& inventory = GameData::Instance().Inventory;
-    if (IsGiftKind(kindOfGift))
-        inventory.AddTreasure(kindOfGift - 1, count);
-    inventory.SaveData();
-}
-
 void BossBattleController::DropGiftEffect(GiftInfo giftInfo, Currency currency) {
     if (!Aircraft::Exists())
         return;

@@ -45,8 +45,6 @@ public:
     void OnBossDie() { StartRoutine(OnBossDieAndEffect()); }
     /// Pays the current boss, and says what to show of it: only the first kind of chest that it pays.
     void ReceiveGift(GiftInfo& giftInfo, Currency& currencyInfo);
-    /// Pays a completion gift.
-    static void ReceiveGiftWinMode(int kindOfGift, int count);
     void DropGiftEffect(GiftInfo giftInfo, Currency currency);
 
     Routine LoadGameScene();
