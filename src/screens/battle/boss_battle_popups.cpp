@@ -47,7 +47,7 @@ void BossBattlePopUpController::OnAttach() {
             Theme::Headline(52, isWin ? Theme::Gold : Theme::Red));
 
     _left =
-        AddWidget<HorizontalLayout>(panel, "Stages", Place::AlongTop(120, 270, 40), LineOptions{.spacing = 0}).Object();
+        AddWidget<HorizontalLayout>(panel, "Stages", Place::AlongTop(120, 270, 40), LineOptions{.spacing = 8}).Object();
     for (int stage = 1; stage <= MaxStages; ++stage) {
         ButtonAnimation& button = AddTapArea(*_left, Format("Stage{0}", stage), Place::Centered(StageSize));
         button.canUseAni = false;
