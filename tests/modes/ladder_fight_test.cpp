@@ -191,3 +191,40 @@ TEST_F(LadderTest, OutsideTheLadderTheControllerSwitchesItselfOff) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LadderTest, TheRewardsBurstUpSpinAndFlyToWhereTheAircraftWasAsTheyLeft) {
+    UseLadder({Paying(1, {}, 1, 0), Paying(2, {}, 1, 0)});
+    Scene::Load("LadderFight");
+    Step();
+    SceneObject& aircraft = Scene::Root().AddChild("Target");
+    aircraft.SetPosition({1, -3});
+    struct Case {
+        int gem, coin;
+        int pieces;
+    };
+    std::vector<SceneObject*> pieces;
+    for (const Case& c : {Case{7, 3, 3}, Case{0, 0, 0}, Case{7, 0, 7}}) {
+        auto& drop = Scene::Root().AddChild("Drop").Add<DropGiftBBController>();
+        static_cast<DropGiftLooks&>(drop) = BossBattleController::Instance->_dropGift;
+        drop.SetPosition({0, 2});
+        drop.DropCurrency(aircraft, c.gem, c.coin, 1, 1, 100, 1.3f);
+        EXPECT_EQ(drop.Object().ChildCount(), c.pieces) << c.gem << " " << c.coin;
+        pieces = drop.Object().Children();
+    }
+    RunBattle(0.7f);
+    for (const SceneObject* piece : pieces) {
+        EXPECT_GT(piece->Position().y, 2) << "bursting upwards";
+        EXPECT_NE(piece->LocalRotation(), 0);
+    }
+    RunBattle(0.2f);
+    aircraft.SetPosition({-2, -4});
+    RunBattle(0.45f);
+    for (const SceneObject* piece : pieces) {
+        EXPECT_FALSE(piece->ActiveSelf());
+        EXPECT_LT(Distance(piece->Position(), Vec2{1, -3}), 1e-3f);
+    }
+}
+
+} // namespace
