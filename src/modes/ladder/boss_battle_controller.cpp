@@ -211,7 +211,10 @@ void BossBattleController::DropGiftEffect(GiftInfo giftInfo, Currency currency) 
         return;
     auto& drop = Object().AddChild("DropGift").Add<DropGiftBBController>();
     static_cast<DropGiftLooks&>(drop) = _dropGift;
-    if (_boss)
+    // From the middle of the boss's figure, which may hang well below the point it stands on.
+    if (Boss* boss = FightingBoss(); boss && boss->Anim)
+        drop.SetPosition(boss->Anim->Object().ToWorld().Point(boss->Anim->Bounds().Center() / ArtUnitsPerWorldUnit));
+    else if (_boss)
         drop.SetPosition(_boss->Position());
     const SceneObject& player = Aircraft::Current().Object();
     if (giftInfo.kind != 0 && giftInfo.count != 0)

@@ -39,7 +39,7 @@ void DropGiftBBController::SpawnGifts(const Piece& piece, int count, float giftS
         SceneObject& object = Object().AddInactiveChild("Gift");
         auto& icon = Depths::Pickup.Place(object.AddChild("Icon").Add<SpriteRenderer>(), 2);
         icon.Picture = piece.sprite;
-        GameHelper::SetSizeY(icon, piece.height);
+        GameHelper::SetSizeY(icon, piece.height * ArtUnitsPerWorldUnit);
         object.SetLocalScale(Vec2(giftSize * Random::Range(0.8f, 1.3f)));
         object.SetLocalPosition({0, 0});
         auto& body = object.Add<Body>();
