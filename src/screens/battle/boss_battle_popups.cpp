@@ -40,7 +40,7 @@ Label& AddAmount(SceneObject& parent, std::string name, float x, const char* ico
 
 void BossBattlePopUpController::OnAttach() {
     Widget::OnAttach();
-    const Dialog dialog = AddDialog(Object(), "简单", {940, isWin ? 1180 : 820});
+    const Dialog dialog = AddDialog(Object(), "简单", {940, isWin ? 1180 : 660});
     SceneObject& panel = dialog.panel;
     _tBossBattleMode = dialog.title;
     AddText(panel, "Result", Place::AlongTop(70, 180, 40), isWin ? "首领已击败！" : "挑战失败",
