@@ -51,10 +51,12 @@ void BossBattlePage::BuildLadders() {
     auto& column = AddWidget<VerticalLayout>(view, "LeftIconLevel", Place::At(Anchor::Left, {120, 1100}, {16, 0}),
                                              LineOptions{.spacing = 0});
     s._leftIconLevel = column.RectTrans();
-    SceneObject& lists = AddRect(view, "Lists", Place::Fill({150, 0, 0, 0})).Object();
+    SceneObject& lists = AddRect(view, "Lists", Place::Fill({130, 0, 30, 0})).Object();
     const char* names[] = {"Easy", "Medium", "Hard"};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& content = AddRect(lists, names[i], Place::At(Anchor::BottomLeft, {880, 0}, {20, 0})).Object();
+        SceneObject& content =
+            AddRect(lists, names[i], Place::At(Anchor::Bottom, {BossBattleDataViewLoader::CardSize.x, 0}, {20, 0}))
+                .Object();
         content.Add<VerticalLayout>(LineOptions{.spacing = 30});
         content.Add<ContentFitter>(Axes::Vertical);
         s._contentsLOD[i] = content.Add<ScrollLevelBossBattleController>();

@@ -83,7 +83,7 @@ public:
     static int HeightOf(int bossKey);
 
     static constexpr const char* BOSSRENDER = "BossRender";
-    static constexpr Vec2 CardSize{860, 520};
+    static constexpr Vec2 CardSize{840, 520};
 
 private:
     void OnAttach() override;

@@ -103,7 +103,7 @@ void SlideBossBattleController::SlideLevelOfDifficult(int indexVisible, float ti
         Tween::KillAll(list->RectTrans());
     for (int i = 0; i < 3; ++i) {
         ScrollLevelBossBattleController& list = *_contentsLOD[i];
-        const float x = _constAnchorX + _widthScreen * float(i - indexVisible);
+        const float x = _constAnchorX + Spacing() * float(i - indexVisible);
         const auto settle = [this, i, indexVisible, x] {
             for (int j = 0; j < 3; ++j) {
                 _contentsLOD[j]->SetEnabled(true);
@@ -154,4 +154,9 @@ void SlideBossBattleController::ReloadUI() {
     const BossBattleLoader& loader = BossBattleLoader::Instance();
     const BossBattleMode mode = loader.CurrentMode();
     _contentsLOD.at(int(mode))->LoadUnlockedlevel(mode, int(loader.GetCurrentBossesKey()->size()));
+}
+
+float SlideBossBattleController::Spacing() const {
+    const SceneObject* lists = _contentsLOD[0]->Object().Parent();
+    return std::max(_widthScreen, lists ? lists->Get<RectTransform>().Size().x : 0);
 }

@@ -8,6 +8,7 @@
 class SlideBossBattleController : public Widget {
 public:
     static constexpr float _constAnchorX = ScrollLevelBossBattleController::_constAnchorX;
+    /// The least distance between two ladders: more on a wider screen, so that only one is ever in view.
     static constexpr float _widthScreen = 1080;
 
     // Made by the page.
@@ -31,6 +32,7 @@ public:
     void BeforeJumpEleInScroll() { _allowSlide = true; }
     /// Reshades the ladder in view.
     void ReloadUI();
+    float Spacing() const;
 
     int IndexLOD() const { return _indexLOD; }
     bool AllowSlide() const { return _allowSlide; }
