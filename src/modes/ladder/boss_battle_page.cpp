@@ -134,14 +134,14 @@ void BossBattlePage::PlayGame() {
 
 void GetRewardBossBattlePopUp::OnAttach() {
     Widget::OnAttach();
-    const Dialog dialog = AddDialog(Object(), "通关奖励", {860, 820});
+    const Dialog dialog = AddDialog(Object(), "通关奖励", {860, 860});
     AddText(dialog.panel, "Text", Place::AlongTop(70, 180, 40), "恭喜你击败了这一难度的全部首领！", Theme::Body);
-    Image& glow = AddPicture(dialog.panel, "Glow", Place::Centered({420, 420}, {0, 10}), Theme::Skin("glow"));
+    Image& glow = AddPicture(dialog.panel, "Glow", Place::Centered({420, 420}, {0, 50}), Theme::Skin("glow"));
     glow.Tint = Theme::Gold;
     _imgGift =
-        AddPicture(dialog.panel, "Gift", Place::Centered({260, 260}, {0, 10}), DataConfig::Instance().BadBoxSprite);
-    _txtGitCount = AddText(dialog.panel, "Count", Place::Centered({300, 80}, {0, -170}), "x1", Theme::Headline(60));
-    _btnClaim = AddButton(dialog.panel, "Claim", Place::At(Anchor::Bottom, {420, 140}, {0, 60}), "领取", "button_gold");
+        AddPicture(dialog.panel, "Gift", Place::Centered({260, 260}, {0, 50}), DataConfig::Instance().BadBoxSprite);
+    _txtGitCount = AddText(dialog.panel, "Count", Place::Centered({300, 80}, {0, -120}), "x1", Theme::Headline(60));
+    _btnClaim = AddButton(dialog.panel, "Claim", Place::At(Anchor::Bottom, {420, 140}, {0, 50}), "领取", "button_gold");
 }
 
 void GetRewardBossBattlePopUp::ShowBossBattleAnnounce(const GiftWonModeInfo& info, Delegate<> showPopupResult) {
