@@ -1,6 +1,8 @@
 #include "battle/battlefield.h"
 #include "bosses/boss_file.h"
 #include "data/bosses/boss_info_data.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/rect_transform.h"
 #include "modes/ladder/boss_battle_page.h"
 #include "modes/ladder/difficulty_slider.h"
@@ -157,6 +159,31 @@ TEST_F(LadderPage, AStageNumberBringsItsBossIntoView) {
     EXPECT_EQ(list.CurrentIndex(), 2);
     EXPECT_FLOAT_EQ(list.RectTrans().AnchoredPosition().y, list.ContentY(2));
     EXPECT_FLOAT_EQ(list.ContentY(0) - list.ContentY(2), 2 * list.HeightContent());
+}
+
+TEST_F(LadderPage, ASwipeOfATenthOfTheScreenMovesOneCardAndNeverPastTheEnds) {
+    Open({1, 2, 3}, {1, 2}, {1, 2});
+    Show();
+    auto& list = Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>();
+    EXPECT_FLOAT_EQ(list.DeltaSlide(), Screen::Size().y / 10);
+    const Vec2 from = Screen::Size() * Vec2{0.6f, 0.6f};
+    const auto swipe = [&](float share) {
+        InputFeed::PointerDown(0, from);
+        Step();
+        InputFeed::PointerUp(0, from + Vec2{0, share * list.DeltaSlide()});
+        Run(0.5f);
+        return list.CurrentIndex();
+    };
+    struct Case {
+        float share;
+        int index;
+    };
+    // Downwards brings on the next boss, upwards the one before.
+    for (const auto& [share, index] :
+         {Case{-0.8f, 0}, Case{1.05f, 0}, Case{-1.05f, 1}, Case{-1.05f, 2}, Case{-1.5f, 2}, Case{1.2f, 1}}) {
+        EXPECT_EQ(swipe(share), index) << share;
+        EXPECT_FLOAT_EQ(list.RectTrans().AnchoredPosition().y, list.ContentY(index));
+    }
 }
 
 TEST_F(LadderPage, PlayOpensTheStartPageOnceHoweverOftenThePageWasShown) {

@@ -42,6 +42,8 @@ void ScrollLevelBossBattleController::InitVariable() {
         _cFocus = _iFocus->Tint;
     }
     _originScrollPos = RectTrans().AnchoredPosition();
+    const Vec2 screen = Screen::Size();
+    _scrollRect = {{screen.x * 0.1f, 0}, {screen.x * 0.9f, screen.y * 0.85f}};
     _eleContentCount = Object().ChildCount();
     if (_eleContentCount == 0)
         return;
@@ -112,6 +114,23 @@ void ScrollLevelBossBattleController::ScrollLvl() {
         _currentIndexElement = c;
     }
     Jump(c, 0.3f, {}, _constAnchorX);
+}
+
+void ScrollLevelBossBattleController::ScrollLevel() {
+    if (Input::PointerDown()) {
+        _touchPosition = Input::PointerPosition();
+        _isAllowTouch = _scrollRect.Contains(_touchPosition);
+        if (_isAllowTouch && _heightContent > 0)
+            _currentIndexElement = -int((RectTrans().AnchoredPosition().y - _originScrollPos.y) / _heightContent);
+    }
+    if (!Input::PointerUp() || !_isAllowTouch)
+        return;
+    const float d = Input::PointerPosition().y - _touchPosition.y;
+    if (d > _deltaSLide)
+        _currentIndexElement = std::max(_currentIndexElement - 1, 0);
+    else if (d < -_deltaSLide)
+        _currentIndexElement = std::min(_currentIndexElement + 1, _eleContentCount - 1);
+    Jump(_currentIndexElement, 0.3f, {}, _constAnchorX);
 }
 
 void ScrollLevelBossBattleController::Jump(int index, float time, Delegate<> onBeforeJump, float xTarget) {

@@ -31,6 +31,8 @@ public:
     /// Brings card `index` into view, and the marker onto its stage number; then runs `onBeforeJump`.
     void Jump(int index, float time, Delegate<> onBeforeJump, float xTarget);
     void UnlockLevel(int /*indexLevel*/) {}
+    /// Another way to swipe, from a press within the lower part of the screen only. Nothing uses it.
+    void ScrollLevel();
 
     int CurrentIndex() const { return _currentIndexElement; }
     /// Where the content stands with card `index` in view.
@@ -53,6 +55,7 @@ private:
     Handle<SceneObject> _focusTrans;
     std::vector<Handle<ButtonAnimation>> _levelIconButtons;
     Vec2 _originScrollPos;
+    Rect _scrollRect;
     float _heightContent = 0;
     int _eleContentCount = 0;
     Handle<Image> _iFocus;
