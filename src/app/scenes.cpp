@@ -15,6 +15,7 @@
 #include "hangar/evolution/aircraft_evolve_popup.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
+#include "modes/daily/daily_challenge_page.h"
 #include "modes/ladder/boss_battle_controller.h"
 #include "modes/ladder/boss_battle_page.h"
 #include "player/templates.h"
@@ -58,6 +59,7 @@ void BuildMenus(SceneObject& root) {
     equipment.SetEvolution(AddWidget<AircraftEvolvePopup>(equipment.Object(), "EvolvePopup", Place::Fill(), equipment));
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.BossBattlePage = AddPage<BossBattlePage>(*ui.Pages);
+    ui.DailyChallengePage = AddPage<DailyChallengePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});
