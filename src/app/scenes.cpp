@@ -16,6 +16,8 @@
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
 #include "modes/daily/daily_challenge_page.h"
+#include "modes/ladder/boss_battle_controller.h"
+#include "modes/ladder/boss_battle_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -56,6 +58,7 @@ void BuildMenus(SceneObject& root) {
     ui.EquipmentPage = equipment;
     equipment.SetEvolution(AddWidget<AircraftEvolvePopup>(equipment.Object(), "EvolvePopup", Place::Fill(), equipment));
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
+    ui.BossBattlePage = AddPage<BossBattlePage>(*ui.Pages);
     ui.DailyChallengePage = AddPage<DailyChallengePage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
@@ -73,6 +76,7 @@ void BuildBattle(SceneObject& root) {
     ui.GamePage = hud;
     ui.PopupPage = popups;
     ui.Object().Add<ScreensLink>(hud, popups);
+    root.AddChild("BossBattleController").Add<BossBattleController>();
 }
 
 } // namespace

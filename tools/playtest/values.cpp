@@ -8,6 +8,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
+#include "data/modes/boss_battle_records.h"
 #include "data/saved_record.h"
 #include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
@@ -309,6 +310,13 @@ const std::map<std::string, Value>& Values() {
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        // The boss ladder's completion gift that waits to be claimed: "ladder-gift:KIND".
+        {"ladder-gift", Settable(
+                            [](int kind) {
+                                const GiftWonModeInfo gift = GiftWonModeInfo::Load();
+                                return gift.isWon && gift.kindOfGift == kind ? gift.giftCount : 0;
+                            },
+                            [](int kind, int count) { GiftWonModeInfo::Award(kind, count); })},
         {"tickets", Settable([] { return GameData::Instance().Inventory.DailyChallengeExTicket; },
                              [](int count) {
                                  GameData::Instance().Inventory.DailyChallengeExTicket = count;

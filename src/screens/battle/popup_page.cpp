@@ -10,6 +10,7 @@
 #include "platform/ads/pradd_ad_aggregate.h"
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
+#include "screens/battle/boss_battle_popups.h"
 #include "screens/battle/popup_endgame.h"
 #include "screens/battle/popup_pause.h"
 #include "screens/battle/revice_popup.h"
@@ -21,6 +22,9 @@ void PopupPage::Build() {
     _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
     BuildMoreGames();
+    _bossBattleCompletePopup = AddPopup("BossBattleWin").Add<BossBattlePopUpController>(*this, true);
+    _bossBattleOverPopup = AddPopup("BossBattleOver").Add<BossBattlePopUpController>(*this, false);
+    _skipBossBattlePopup = AddPopup("SkipBossBattle").Add<SkipBossBattlePopup>(*this);
     PopIn(*popups);
 }
 
@@ -155,4 +159,26 @@ void PopupPage::ShowEndlessPopup(bool isGameOver) {
     const Delegate<> show{this, [this] { Hold(*_endlessEndgame); }};
     isGameOver ? ShowPopup(show) : show();
     OnEndlessPopup(isGameOver);
+}
+
+void PopupPage::ShowGameWinBossBattle(BossBattleMode mode, const std::vector<int>& gifts, int gem, int coin,
+                                      int totalStages, int indexStagesClear) {
+    HideAllPopup();
+    ShowPage();
+    popups->SetActive(true);
+    _bossBattleCompletePopup->ShowWinPopUp(mode, gifts, gem, coin, totalStages, indexStagesClear);
+}
+
+void PopupPage::ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int indexStagesClear) {
+    ShowPopup({this, [this, mode, totalStages, indexStagesClear] {
+                   HideAllPopup();
+                   ShowPage();
+                   popups->SetActive(true);
+                   _bossBattleOverPopup->ShowOverPopUp(mode, totalStages, indexStagesClear);
+               }});
+}
+
+void PopupPage::ShowSkipBossBattle(Delegate<> startAttackBeforeHidePage, Delegate<> destroyBoss) {
+    ShowPage();
+    _skipBossBattlePopup->SetActionSkipBossBattle(std::move(startAttackBeforeHidePage), std::move(destroyBoss));
 }

@@ -2,9 +2,12 @@
 // is held while most of them show, and runs again whenever the host is hidden.
 #pragma once
 
+#include "data/modes/boss_battle_records.h"
 #include "ui/pages/ui_manager.h"
 
+class BossBattlePopUpController;
 class RevicePopup;
+class SkipBossBattlePopup;
 
 class PopupPage : public PageBase {
 public:
@@ -39,6 +42,11 @@ public:
     void CheckShowWin();
     void ShowHalloweenPopup();
     void ShowEndlessPopup(bool isGameOver);
+    // The boss ladder's fights, whose popups do not hold the battle.
+    void ShowGameWinBossBattle(BossBattleMode mode, const std::vector<int>& gifts, int gem, int coin, int totalStages,
+                               int indexStagesClear);
+    void ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int indexStagesClear);
+    void ShowSkipBossBattle(Delegate<> startAttackBeforeHidePage, Delegate<> destroyBoss);
 
     // Reviving (popup_page_revive.cpp)
     void ButtonCoinReviveClick();
@@ -75,6 +83,8 @@ private:
     Handle<SceneObject> popups;
     Handle<SceneObject> _gameoverObj, _gameWinnObj, _gamePauseObj;
     Handle<RevicePopup> _gameRevive;
+    Handle<BossBattlePopUpController> _bossBattleCompletePopup, _bossBattleOverPopup;
+    Handle<SkipBossBattlePopup> _skipBossBattlePopup;
     int _numberRevive = 0;
     bool canWatchVideo = false, _isWatchVideo = false;
     /// The menus are being loaded.

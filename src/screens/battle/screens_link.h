@@ -2,10 +2,11 @@
 #pragma once
 
 #include "battle/seams/battle_screens.h"
+#include "modes/ladder/ladder_popups.h"
 #include "screens/battle/game_page.h"
 #include "screens/battle/popup_page.h"
 
-class ScreensLink : public Component, public BattleScreens {
+class ScreensLink : public Component, public BattleScreens, public LadderPopups {
 public:
     ScreensLink(GamePage& hud, PopupPage& popups) : hud(hud), popups(popups) {}
 
@@ -22,8 +23,23 @@ public:
 
     void ShowTutorialStep(TutorialKey key, SceneObject* target) override;
 
+    void ShowGameWinBossBattle(BossBattleMode mode, const std::vector<int>& gifts, int gem, int coin, int totalStages,
+                               int cleared) override {
+        popups->ShowGameWinBossBattle(mode, gifts, gem, coin, totalStages, cleared);
+    }
+    void ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int cleared,
+                                const std::string& /*adsPos*/) override {
+        popups->ShowGameOverBossBattle(mode, totalStages, cleared);
+    }
+    void ShowSkipBossBattle(Delegate<> attack, Delegate<> destroy) override {
+        popups->ShowSkipBossBattle(std::move(attack), std::move(destroy));
+    }
+
 private:
-    void OnAttach() override { Offer(this); }
+    void OnAttach() override {
+        BattleScreens::Offer(this);
+        LadderPopups::Offer(this);
+    }
 
     Handle<GamePage> hud;
     Handle<PopupPage> popups;
