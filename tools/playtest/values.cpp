@@ -2,6 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
+#include "battle/flow/halloween_mode_controller.h"
 #include "battle/game_config.h"
 #include "bosses/boss.h"
 #include "data/cards/card_data.h"
@@ -29,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <numeric>
 
 namespace {
 
@@ -262,6 +264,18 @@ const std::map<std::string, Value>& Values() {
         {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+        {"candies", Settable([] { return GameData::Instance().Inventory.Candies; },
+                             [](int count) { GameData::Instance().Inventory.Candies = count; })},
+        {"pumpkins",
+         Settable([](int kind) { return GameData::Instance().Inventory.HalloweenItems.at(kind); },
+                  [](int kind, int count) { GameData::Instance().Inventory.HalloweenItems.at(kind) = count; })},
+        // The pumpkins of the running Halloween battle, of all kinds.
+        {"caught", ReadOnly([] {
+             const auto* mode = Scene::Find<Brantle::HalloweenModeController>();
+             return mode ? std::accumulate(mode->halloweenItems.begin(), mode->halloweenItems.end(), 0) : 0;
+         })},
+        {"halloween-best", ReadOnly([] { return Player().halloweenBestWave(); })},
+        {"halloween-last", ReadOnly([] { return Player().halloweenLastPlay(); })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
         // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".

@@ -282,7 +282,11 @@ void RightPanelShow::SetBtnEvent(SpecialEvent event) {
         page->HidePage();
         if (UIManager::Instance->HomePage)
             UIManager::Instance->HomePage->HidePage();
-        if (target)
+        if (!target)
+            return;
+        if (auto* shop = dynamic_cast<HalloweenShipOffer*>(target.Get()))
+            shop->OpenFromShip();
+        else
             target->ShowPage();
     });
 }

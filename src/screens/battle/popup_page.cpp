@@ -10,6 +10,7 @@
 #include "platform/ads/pradd_ad_aggregate.h"
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
+#include "screens/battle/halloween_endgame_popup.h"
 #include "screens/battle/popup_endgame.h"
 #include "screens/battle/popup_pause.h"
 #include "screens/battle/revice_popup.h"
@@ -20,6 +21,7 @@ void PopupPage::Build() {
     _gameWinnObj = AddPopup("GameWin").Add<PopupEndgame>(*this, true).Object();
     _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
+    _halloweenEndgame = AddPopup("HalloweenEndgame").Add<HalloweenEndgamePopup>(*this).Object();
     BuildMoreGames();
     PopIn(*popups);
 }

@@ -51,3 +51,13 @@ public:
 protected:
     ~ProfileShortcut() = default;
 };
+
+/// What the hangar's event button asks of the Halloween page, on its way to sell the event's ship.
+class HalloweenShipOffer {
+public:
+    /// Leaves the exchange list at its last offer, the ship, and the back key then returns to the hangar.
+    virtual void OpenFromShip() = 0;
+
+protected:
+    ~HalloweenShipOffer() = default;
+};
