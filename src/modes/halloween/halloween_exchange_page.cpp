@@ -1,9 +1,11 @@
 #include "modes/halloween/halloween_exchange_page.h"
 
 #include "data/aircraft/aircraft_tables.h"
+#include "data/economy/treasure_data.h"
 #include "data/game_data.h"
 #include "data/modes/halloween_data.h"
 #include "data/tables/endless_data.h"
+#include "data/tables/item_tables.h"
 #include "engine/core/format.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -58,18 +60,33 @@ SpriteRef OfferIcon(const HalloweenRewardInfor& offer) {
     }
 }
 
+std::string CraftName(bool isShip, int id) {
+    return WithRoster(isShip, [&](const auto& roster) { return AircraftDetails(roster.at(id)).Name; });
+}
+
 std::string OfferName(const HalloweenRewardInfor& offer) {
+    const auto at = std::size_t(offer.ExtendId);
     switch (offer.Type) {
+    case AllRewardType::Coin:
+        return "金币";
+    case AllRewardType::Gem:
+        return "钻石";
+    case AllRewardType::Fuel:
+        return "燃料";
+    case AllRewardType::Box:
+        return TreasureData::Instance()->lsTreasureInfor.at(at).name;
+    case AllRewardType::IngameItem:
+        return StartItemData::Instance()->Items.at(at).Name;
     case AllRewardType::Ship:
-        return "限定战机";
+        return "限定战机 " + CraftName(true, offer.ExtendId);
     case AllRewardType::Drone:
-        return "僚机";
+        return "僚机 " + CraftName(false, offer.ExtendId);
     case AllRewardType::ShipPart:
-        return "战机碎片";
+        return CraftName(true, offer.ExtendId) + " 碎片";
     case AllRewardType::DronePart:
-        return "僚机碎片";
+        return CraftName(false, offer.ExtendId) + " 碎片";
     case AllRewardType::SkipEndless:
-        return Format("无尽跳关 第{0}波", EndlessData::Instance()->SkipItems.at(std::size_t(offer.ExtendId)).Wave);
+        return Format("无尽模式 跳至第{0}波", EndlessData::Instance()->SkipItems.at(at).Wave);
     default:
         return {};
     }

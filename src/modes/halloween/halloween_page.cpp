@@ -87,14 +87,14 @@ void HalloweenPage::BuildBoss(SceneObject& page) {
 
 void HalloweenPage::BuildCandyBar(SceneObject& page) {
     SceneObject& bar =
-        AddSkin(page, "CandyBar", Place::At(Anchor::TopRight, {330, 100}, {-36, -TopBarHeight - 30}), "pill").Object();
+        AddSkin(page, "CandyBar", Place::At(Anchor::TopRight, {330, 100}, {-36, -TopBarHeight - 170}), "pill").Object();
     AddPicture(bar, "Icon", Place::At(Anchor::Left, {96, 96}, {-10, 0}), Art("candy"));
     _txtCandyNum = AddText(bar, "txtNum", Place::Fill({96, 0, 100, 0}), "0", Theme::Headline(50));
     _btnToBuyCandy = AddIconButton(bar, "btnPlus", Place::At(Anchor::Right, {96, 96}, {6, 0}), "plus");
 }
 
 void HalloweenPage::BuildRecords(SceneObject& page) {
-    SceneObject& set = AddRect(page, "TxtSet", Place::Centered({960, 120}, {0, -330})).Object();
+    SceneObject& set = AddRect(page, "TxtSet", Place::Centered({960, 120}, {0, -270})).Object();
     for (const auto& [name, title, x, target] : {std::tuple{"titleBestRecord", "最高纪录", -240.f, &_txtBestWave},
                                                  {"titleLastPlay", "上次成绩", 240.f, &_txtLastPlay}}) {
         SceneObject& box = AddSkin(set, name, Place::Centered({440, 120}, {x, 0}), "well").Object();
@@ -109,12 +109,12 @@ void HalloweenPage::BuildButtons(SceneObject& page) {
         AddRect(page, "Infor", Place::At(Anchor::TopLeft, {200, 420}, {36, -TopBarHeight - 150})).Object();
     _btnExchange = AddIconButton(infor, "btnExchange", Place::At(Anchor::Top, {170, 170}), "gift", "兑换");
     _notifiExchange = AddDot(_btnExchange->Object(), "Notifi");
-    _btnInfor = AddIconButton(infor, "btnInfor", Place::At(Anchor::Top, {170, 170}, {0, -200}), "info", "说明");
+    _btnInfor = AddIconButton(infor, "btnInfor", Place::At(Anchor::Top, {170, 170}, {0, -240}), "info", "说明");
 
-    _txtWeekendOnly = AddText(page, "txtWeekendOnly", Place::Centered({900, 70}, {0, -450}), "仅在周六和周日开放",
+    _txtWeekendOnly = AddText(page, "txtWeekendOnly", Place::Centered({900, 70}, {0, -400}), "仅在周六和周日开放",
                               Theme::Headline(46, Ghost));
     _txtWeenkenCountDown =
-        AddText(page, "txtCountDown", Place::Centered({900, 70}, {0, -450}), "", Theme::Headline(46, Theme::Gold));
+        AddText(page, "txtCountDown", Place::Centered({900, 70}, {0, -400}), "", Theme::Headline(46, Theme::Gold));
 
     // Behind the button, so that it glows round it.
     Image& glow = AddPicture(page, "PlayShine", Place::At(Anchor::Bottom, {780, 320}, {0, 255}), Theme::Skin("glow"));
@@ -210,8 +210,8 @@ void HalloweenPage::BuildFreeCandyPopup(SceneObject& page) {
     rays.Additive = true;
     Tween::Spin(rays.Object(), -360, 30).Ease(Ease::Linear).Relative().Loops(Forever);
     AddPicture(panel, "Candy", Place::Centered({230, 230}, {0, 70}), Art("candy_pile"));
-    AddText(panel, "Number", Place::Centered({560, 70}, {0, -90}),
-            Format("送你 {0} 颗糖果，不给糖就捣蛋！", FreeCandies), Theme::Headline(42, Theme::Gold));
+    _txtFreeCandy =
+        AddText(panel, "Number", Place::Centered({640, 70}, {0, -90}), "", Theme::Headline(42, Theme::Gold));
     _btnClaimFreeCandy =
         AddButton(panel, "btnClaim", Place::At(Anchor::Bottom, {400, 140}, {0, 50}), "领取", "button_gold");
     _btnClaimFreeCandy->OnClick.Add(this, [this] {
@@ -448,12 +448,14 @@ void HalloweenPage::CheckFirstTimeGetCandy() {
         return;
     _firstTimeGetCandy = 1;
     Saved::WriteInt(FirstTimeGetCandyKey, 1);
+    _txtFreeCandy->SetText(Format("初次见面，送你{0}颗糖果！", FreeCandies));
     ShowPopup(*_freeCandyPopup);
 }
 
 void HalloweenPage::CheckGetFreeCandy() {
     if (!std::exchange(*isGetFreeCandy, false))
         return;
+    _txtFreeCandy->SetText(Format("今日登录礼物：{0}颗糖果", FreeCandies));
     ShowPopup(*_freeCandyPopup);
 }
 

@@ -77,6 +77,7 @@ private:
     Handle<HalloweenExchangePage> _exchangePage;
     Handle<SceneObject> _buyCandy, _inforPopup, _freeCandyPopup, _notifiExchange, _twist, _shine;
     Handle<Label> _txtCandyNum, _txtBestWave, _txtLastPlay, _txtWeekendOnly, _txtWeenkenCountDown, _txtGetCandy;
+    Handle<Label> _txtFreeCandy;
     Handle<Skeleton> skeletonBoss;
     Handle<ButtonAnimation> _btnExchange, _btnPlay, _btnToBuyCandy, _btnInfor, _btnGetCandy, _btnBuyCandy;
     Handle<ButtonAnimation> _btnExitInfor, _btnClaimFreeCandy, _btnExitBuy;
