@@ -269,6 +269,10 @@ const std::map<std::string, Value>& Values() {
         {"pumpkins",
          Settable([](int kind) { return GameData::Instance().Inventory.HalloweenItems.at(kind); },
                   [](int kind, int count) { GameData::Instance().Inventory.HalloweenItems.at(kind) = count; })},
+        {"all-pumpkins", ReadOnly([] {
+             const std::vector<int>& counts = GameData::Instance().Inventory.HalloweenItems;
+             return std::accumulate(counts.begin(), counts.end(), 0);
+         })},
         // The pumpkins of the running Halloween battle, of all kinds.
         {"caught", ReadOnly([] {
              const auto* mode = Scene::Find<Brantle::HalloweenModeController>();

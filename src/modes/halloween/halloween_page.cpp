@@ -408,7 +408,6 @@ void HalloweenPage::Buy6Candy() {
     TweenCandyNum();
     data.PlayerInfo.SaveData();
     data.Inventory.SaveData();
-    BackPopup(*_buyCandy);
 }
 
 void HalloweenPage::WatchGetCandy() {
