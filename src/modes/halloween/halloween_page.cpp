@@ -307,6 +307,7 @@ void HalloweenPage::CheckOpenHalloween() {
     }
     if (_canPlay)
         return;
+    _weekendOver = false;
     ShowWeekendCountDown();
     GetPlayTime();
     _playTime->OnTick.RemoveAll(this);
@@ -323,6 +324,8 @@ void HalloweenPage::WriteCountDown() {
 }
 
 void HalloweenPage::EndWeekend() {
+    // The timer ends as the last second begins, which still reads as Sunday.
+    _weekendOver = true;
     ShowWeekendOnly();
     _playTime->OnTick.RemoveAll(this);
     _txtWeekendOnly->SetText("仅在周六和周日开放");
@@ -427,7 +430,7 @@ void HalloweenPage::CheckGetCandyButton() {
     LocalCountDown& timer = FreeCandyTimer();
     timer.OnTick.RemoveAll(this);
     timer.OnComplete.RemoveAll(this);
-    const bool weekend = IsWeekend(Calendar::Now());
+    const bool weekend = IsWeekend(Calendar::Now()) && !_weekendOver;
     const bool usable = weekend && timer.Done();
     _btnGetCandy->SetInteractable(usable);
     _btnGetCandy->SetGrey(!usable);

@@ -82,6 +82,6 @@ private:
     Handle<ButtonAnimation> _btnExchange, _btnPlay, _btnToBuyCandy, _btnInfor, _btnGetCandy, _btnBuyCandy;
     Handle<ButtonAnimation> _btnExitInfor, _btnClaimFreeCandy, _btnExitBuy;
     int _showNotifi = 0, _firstTimeGetCandy = 0;
-    bool _canPlay = false;
+    bool _canPlay = false, _weekendOver = false;
     Handle<LocalCountDown> _playTime;
 };
