@@ -13,5 +13,6 @@ struct MonkeyFigures {
     std::set<std::string> pages;
 };
 
-/// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave.
-MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes);
+/// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave. With `cleared` above 0 the
+/// save starts past the tutorial with so many levels cleared.
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared = 0);

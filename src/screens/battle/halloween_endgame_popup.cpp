@@ -60,8 +60,8 @@ void HalloweenEndgamePopup::SetTxtWave() {
     waves = mode.waves;
     PlayerInfo& player = GameData::Instance().PlayerInfo;
     player.FinishHalloween(waves);
-    if (player.halloweenBestWave() <= LastReportedWave)
-        QuestController::Instance().AddAvatarProgress(AvatarMissionType::DefeatHalloweenBoss,
-                                                      player.halloweenBestWave(), false);
+    // Capped rather than skipped: a first run past the cap would otherwise never count, and its avatar stay locked.
+    QuestController::Instance().AddAvatarProgress(AvatarMissionType::DefeatHalloweenBoss,
+                                                  std::min(player.halloweenBestWave(), LastReportedWave), false);
     mode.ResetAll();
 }

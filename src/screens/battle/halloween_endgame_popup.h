@@ -8,7 +8,7 @@ class HalloweenEndgamePopup : public Widget {
 public:
     explicit HalloweenEndgamePopup(PopupPage& host) : host(host) {}
 
-    /// The best wave that still counts towards the avatar of the pumpkin king.
+    /// The most that the best wave counts towards the avatar of the pumpkin king.
     static constexpr int LastReportedWave = 9;
 
 private:
