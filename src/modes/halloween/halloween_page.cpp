@@ -77,7 +77,7 @@ void HalloweenPage::BuildBoss(SceneObject& page) {
     skeletonBoss = AddWorldSpace(set, "Boss", {0, -30}, 0.78f).Add<Skeleton>("Skeletons/Bosses/Boss12", "Idle");
     skeletonBoss->RealTime = true;
     for (const auto& [name, at, flip] :
-         {std::tuple{"BatLeft", Vec2{-360, 330}, false}, {"BatRight", Vec2{380, 250}, true}}) {
+         {std::tuple{"BatLeft", Vec2{-360, 330}, false}, {"BatRight", Vec2{390, 140}, true}}) {
         SceneObject& bat = AddPicture(set, name, Place::Centered({150, 90}, at), Art("bat")).Object();
         if (flip)
             bat.SetLocalScale({-1, 1});
