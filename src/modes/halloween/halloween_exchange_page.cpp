@@ -200,6 +200,9 @@ void HalloweenExchangePage::Build() {
 }
 
 void HalloweenExchangePage::OnEnable() {
+    // A flight that was cut short by leaving the page.
+    Tween::KillAll(_earnedIcon->Object());
+    _earnedPanel->SetActive(false);
     if (!std::exchange(created, true))
         CreateReward();
     SetPumpkin();

@@ -136,7 +136,11 @@ void HalloweenPage::BuildButtons(SceneObject& page) {
     OnTap(*_btnExchange, [this] { OpenExchange(); });
     OnTap(*_btnPlay, [this] { PlayHalloween(); });
     OnTap(*_btnToBuyCandy, [this] { OpenBuyCandy(); });
-    OnTap(*_btnInfor, [this] { OpenInfor(); });
+    // The rules open without a click, as a page that merely reads.
+    _btnInfor->OnClick.Add(this, [this] {
+        if (!UIManager::IsLockClick)
+            OpenInfor();
+    });
     OnTap(*_btnGetCandy, [this] { WatchGetCandy(); });
 }
 
