@@ -8,9 +8,22 @@
 
 void HalloweenEndgamePopup::OnAttach() {
     Widget::OnAttach();
-    const Dialog dialog = AddDialog(Object(), "万圣夜结束", {920, 980});
+    const Dialog dialog = AddDialog(Object(), "万圣夜结束", {920, 940});
     SceneObject& panel = dialog.panel;
     dialog.title.Tint = Color::Hex(0xffa23a);
+    Image& glow = AddPicture(panel, "Glow", Place::At(Anchor::Top, {640, 260}, {0, -130}), Theme::Skin("glow"));
+    glow.PreserveAspect = false;
+    glow.Tint = Color::Hex(0xff8a2a, 0.55f);
+    glow.Additive = true;
+    for (const auto& [name, at, flip] :
+         {std::tuple{"BatLeft", Vec2{-330, -190}, false}, {"BatRight", Vec2{340, -260}, true}}) {
+        SceneObject& bat =
+            AddPicture(panel, name, Place::At(Anchor::Top, {150, 90}, at), Theme::Picture("interface/halloween/bat"))
+                .Object();
+        if (flip)
+            bat.SetLocalScale({-1, 1});
+        Tween::LocalMoveY(bat, 18, 1.4f).Relative().Ease(Ease::InOutSine).Loops(Forever, Loop::Yoyo).RealTime();
+    }
     SceneObject& set = AddRect(panel, "TxtSet", Place::AlongTop(120, 170, 60)).Object();
     _txtWave = AddText(set, "txtWave", Place::Fill(), "", Theme::Headline(72, Theme::Gold));
     _txtBest = AddText(panel, "txtBest", Place::AlongTop(56, 290, 60), "", Theme::Plain(38, Theme::Mist));
