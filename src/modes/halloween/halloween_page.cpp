@@ -3,7 +3,6 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/modes/halloween_data.h"
-#include "data/quests/quest_controller.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"
 #include "engine/animation/skeleton.h"
@@ -63,7 +62,7 @@ void HalloweenPage::Build() {
     BuildFreeCandyPopup(page);
     FadeIn();
 
-    // The page outlives none of the scene, but the flag must outlive a battle.
+    // In a flag that outlives the page, which every return from a battle builds again.
     UIManager::OnNewDay->Add(this, [] { *isGetFreeCandy = true; });
     _exchangePage = AddPage<HalloweenExchangePage>(*page.Parent(), "HalloweenExchangePage");
     _exchangePage->SetOwner(*this);
