@@ -76,12 +76,11 @@ int main(int argc, char** argv) {
     }
     std::uint64_t seed = 1;
     float minutes = 30;
-    int cleared = 0;
     auto* monkey = app.add_subcommand("monkey", "Tap, drag, pause and restart at random");
     monkey->add_option("--seed", seed);
     monkey->add_option("--minutes", minutes, "Of game time");
-    monkey->add_option("--cleared", cleared,
-                       "Starts past the tutorial with so many levels cleared, where the side modes are open");
+    int cleared = 0;
+    monkey->add_option("--cleared", cleared, "Starts from a save that has cleared this many levels");
     CLI11_PARSE(app, argc, argv);
 
     if (*run)

@@ -282,11 +282,9 @@ void RightPanelShow::SetBtnEvent(SpecialEvent event) {
         page->HidePage();
         if (UIManager::Instance->HomePage)
             UIManager::Instance->HomePage->HidePage();
-        if (!target)
-            return;
-        if (auto* shop = dynamic_cast<HalloweenShipOffer*>(target.Get()))
+        if (auto* shop = dynamic_cast<EventShipShop*>(target.Get()))
             shop->OpenFromShip();
-        else
+        else if (target)
             target->ShowPage();
     });
 }

@@ -11,7 +11,7 @@ class HalloweenExchangePage;
 class LocalCountDown;
 class Skeleton;
 
-class HalloweenPage : public PageBase, public HalloweenShipOffer {
+class HalloweenPage : public PageBase, public EventShipShop {
 public:
     static constexpr const char* ShowNotifiKey = "ShowNotifi";
     static constexpr const char* FirstTimeGetCandyKey = "FirstTimeGetCandy";

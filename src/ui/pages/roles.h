@@ -52,12 +52,22 @@ protected:
     ~ProfileShortcut() = default;
 };
 
-/// What the hangar's event button asks of the Halloween page, on its way to sell the event's ship.
-class HalloweenShipOffer {
+/// What the event pages ask of the level map.
+class LevelChoice {
 public:
-    /// Leaves the exchange list at its last offer, the ship, and the back key then returns to the hangar.
+    /// Opens the start page for the campaign level of this index, as a tap on its node does.
+    virtual void ChooseLevel(int index) = 0;
+
+protected:
+    ~LevelChoice() = default;
+};
+
+/// An event's page that the hangar's event craft leads to.
+class EventShipShop {
+public:
+    /// Shows the page with its shop open at the event's craft. Back then returns to the hangar.
     virtual void OpenFromShip() = 0;
 
 protected:
-    ~HalloweenShipOffer() = default;
+    ~EventShipShop() = default;
 };
