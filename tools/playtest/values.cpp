@@ -9,6 +9,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
+#include "data/quests/quest_controller.h"
 #include "data/saved_record.h"
 #include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
@@ -325,6 +326,12 @@ const std::map<std::string, Value>& Values() {
          })},
         {"halloween-best", ReadOnly([] { return Player().halloweenBestWave(); })},
         {"halloween-last", ReadOnly([] { return Player().halloweenLastPlay(); })},
+        // What the Halloween run has counted towards its avatar.
+        {"halloween-avatar", ReadOnly([] {
+             const auto& all = QuestController::Instance().AllAvatarProgress;
+             const auto found = std::ranges::find(all, AvatarMissionType::DefeatHalloweenBoss, &AvatarProgress::Type);
+             return found == all.end() ? 0 : found->Number;
+         })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
         {"tickets", Settable([] { return GameData::Instance().Inventory.DailyChallengeExTicket; },
