@@ -116,12 +116,12 @@ void HalloweenPage::BuildButtons(SceneObject& page) {
         AddText(page, "txtCountDown", Place::Centered({900, 70}, {0, -400}), "", Theme::Headline(46, Theme::Gold));
 
     // Behind the button, so that it glows round it.
-    Image& glow = AddPicture(page, "PlayShine", Place::At(Anchor::Bottom, {780, 320}, {0, 255}), Theme::Skin("glow"));
+    Image& glow = AddPicture(page, "PlayShine", Place::At(Anchor::Bottom, {800, 380}, {0, 225}), Art("shine"));
     glow.PreserveAspect = false;
     glow.Tint = PumpkinOrange;
     glow.Additive = true;
     _btnPlay = AddButton(page, "BtnPlay", Place::At(Anchor::Bottom, {560, 170}, {0, 330}), "出击", "button_gold");
-    WidgetTween::Fade(glow, 0.25f, 0.8f).Loops(Forever, Loop::Yoyo);
+    WidgetTween::Fade(glow, 0.3f, 0.9f).Loops(Forever, Loop::Yoyo);
     _shine = glow.Object();
     SceneObject& cost = AddRect(_btnPlay->Object(), "Cost", Place::At(Anchor::Right, {120, 80}, {-24, 0})).Object();
     AddPicture(cost, "Candy", Place::At(Anchor::Left, {70, 70}), Art("candy"));
