@@ -304,7 +304,7 @@ void HalloweenPage::CheckOpenHalloween() {
             _playTime->OnComplete.RemoveAll(this);
         }
         ShowWeekendOnly();
-        _txtWeenkenCountDown->SetText("仅在周末开放");
+        _txtWeenkenCountDown->SetText("Only for weekend");
         SetBtnPlay(false, true, false, false);
         return;
     }
@@ -331,7 +331,7 @@ void HalloweenPage::EndWeekend() {
     _weekendOver = true;
     ShowWeekendOnly();
     _playTime->OnTick.RemoveAll(this);
-    _txtWeekendOnly->SetText("仅在周六和周日开放");
+    _txtWeekendOnly->SetText("Only for weekend");
     SetBtnPlay(false, true, false, false);
     CheckGetCandyButton();
 }
