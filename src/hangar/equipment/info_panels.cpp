@@ -53,6 +53,13 @@ int Number(const std::string& text) {
 
 } // namespace
 
+void SetCardUpgradeLook(ButtonAnimation& button, bool top) {
+    button.BtnSkin()->Tint = top ? Color{0, 0, 0, 0} : White;
+    button.SetText(top ? "最大" : "升级");
+    button.Object().FindChild("Text")->Get<Label>().Tint = top ? Theme::Green : UpgradeBrown;
+    button.SetInteractable(!top);
+}
+
 // The right panel.
 
 void RightPanelShow::OnAttach() {
@@ -248,10 +255,7 @@ void RightPanelShow::ShowCard(const CardInfo& card) {
     // The text names itself.
     _levelRow->FindChild("Caption")->SetActive(false);
     const bool top = card.LevelShow() == "10";
-    _btaCardUpgrade->BtnSkin()->Tint = top ? Color{0, 0, 0, 0} : White;
-    _btaCardUpgrade->SetText(top ? "最大" : "升级");
-    _btaCardUpgrade->Object().FindChild("Text")->Get<Label>().Tint = top ? Theme::Green : UpgradeBrown;
-    _btaCardUpgrade->SetInteractable(!top);
+    SetCardUpgradeLook(*_btaCardUpgrade, top);
 }
 
 void RightPanelShow::SetBtnEvent(SpecialEvent event) {

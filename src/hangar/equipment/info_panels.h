@@ -15,6 +15,9 @@ class CardInfo;
 class EquipmentPage;
 class ParticleSystem;
 
+/// A card's upgrade button: "升级" in brown, or at the top level a clear, unpressable "最大" in green.
+void SetCardUpgradeLook(ButtonAnimation& button, bool top);
+
 class RightPanelShow : public Widget {
 public:
     /// What a special event's button shows, by `SpecialEvent`.

@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/widgets/canvas.h"
 #include "hangar/equipment/equipment_page.h"
+#include "hangar/equipment/info_panels.h"
 #include "hangar/equipment/item_show.h"
 #include "hangar/feeding/card_feeding.h"
 #include "platform/sound/sound_controller.h"
@@ -22,7 +23,6 @@
 namespace {
 
 /// The upgrade button's caption while it can be pressed.
-constexpr Color UpgradeBrown{0.54901963f, 0.23137255f, 0, 1};
 constexpr Color PreviewYellow = Color::Hex(0xffe066, 0.75f);
 constexpr Vec2 MainCellSize{250, 250}, SlotSize{150, 150};
 constexpr float SlotStep = 176, SlotsTop = -410, FlightSeconds = 1, PopSeconds = 0.3f;
@@ -131,7 +131,7 @@ void CardUpgradePanel::OnEnable() {
     _costToUpgrade = 0;
     for (const Handle<ItemShow>& slot : IngredienItemShows)
         slot->SetData(nullptr);
-    SetButtonLook(false);
+    SetCardUpgradeLook(*_btaUpgradeCard, false);
     for (Handle<ParticleSystem> efx : _efx)
         efx->Object().SetActive(false);
     _riseEfx->Object().SetActive(false);
@@ -141,13 +141,6 @@ void CardUpgradePanel::OnDisable() {
     // The cards were paid for and saved already: what is left of the show is only a look.
     if (animating)
         EndAnimation();
-}
-
-void CardUpgradePanel::SetButtonLook(bool top) const {
-    _btaUpgradeCard->BtnSkin()->Tint = top ? Color{0, 0, 0, 0} : White;
-    _btaUpgradeCard->SetText(top ? "最大" : "升级");
-    _btaUpgradeCard->Object().FindChild("Text")->Get<Label>().Tint = top ? Theme::Green : UpgradeBrown;
-    _btaUpgradeCard->SetInteractable(!top);
 }
 
 PlayerCard* CardUpgradePanel::Owner() const {
@@ -169,7 +162,7 @@ void CardUpgradePanel::SetMainData(std::shared_ptr<IItemShowable> item) {
     if (const PlayerCard* owner = Owner()) {
         _dataCardUpgrade = CardData::Instance()->GetDataCardUpgrade(owner->Index);
         CurrentLevel->SetText(mainCard->LevelShow());
-        SetButtonLook(owner->Level >= CardFeeding::TopLevel);
+        SetCardUpgradeLook(*_btaUpgradeCard, owner->Level >= CardFeeding::TopLevel);
     }
     UpdateUIUpgrade();
 }
@@ -264,7 +257,7 @@ void CardUpgradePanel::ButtonUpgrade() {
     QuestController& quests = QuestController::Instance();
     quests.AddAchievementProgress(QuestType::UpgradeCard, -1, result.level + 1, false);
     if (result.level == CardFeeding::TopLevel) {
-        SetButtonLook(true);
+        SetCardUpgradeLook(*_btaUpgradeCard, true);
         if (CardData::Instance()->GetStarType(owner->Index) == StarType::Legend)
             quests.AddAchievementProgress(QuestType::CountCardLvl, 4, 1, true);
     }

@@ -48,7 +48,6 @@ private:
     void BuildSlots(SceneObject& panel);
     void BuildPayment(SceneObject& panel);
     void CalculateNextLevel();
-    void SetButtonLook(bool top) const;
     /// The record of the main card: the equipped one, or one in the inventory.
     PlayerCard* Owner() const;
     void SetBars(float current, float next) const;
