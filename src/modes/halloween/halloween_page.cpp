@@ -24,6 +24,9 @@ constexpr float TwistDegreesPerSecond = 5;
 constexpr float CountSeconds = 0.5f;
 /// Where the pumpkin king floats, above the page's middle.
 constexpr Vec2 BossAt{0, 250};
+// The records and the time left stand on the play button, which stands on the bottom, so that a tall screen opens its
+// room round the king rather than between a button and its caption.
+constexpr float RecordsAbove = 630, TimeAbove = 525;
 constexpr Color PumpkinOrange = Color::Hex(0xffa23a), Ghost = Color::Hex(0xd8c8ff);
 
 SpriteRef Art(std::string_view name) {
@@ -93,7 +96,7 @@ void HalloweenPage::BuildCandyBar(SceneObject& page) {
 }
 
 void HalloweenPage::BuildRecords(SceneObject& page) {
-    SceneObject& set = AddRect(page, "TxtSet", Place::Centered({960, 120}, {0, -270})).Object();
+    SceneObject& set = AddRect(page, "TxtSet", Place::At(Anchor::Bottom, {960, 120}, {0, RecordsAbove})).Object();
     for (const auto& [name, title, x, target] : {std::tuple{"titleBestRecord", "最高纪录", -240.f, &_txtBestWave},
                                                  {"titleLastPlay", "上次成绩", 240.f, &_txtLastPlay}}) {
         SceneObject& box = AddSkin(set, name, Place::Centered({440, 120}, {x, 0}), "well").Object();
@@ -110,10 +113,10 @@ void HalloweenPage::BuildButtons(SceneObject& page) {
     _notifiExchange = AddDot(_btnExchange->Object(), "Notifi");
     _btnInfor = AddIconButton(infor, "btnInfor", Place::At(Anchor::Top, {170, 170}, {0, -240}), "info", "说明");
 
-    _txtWeekendOnly = AddText(page, "txtWeekendOnly", Place::Centered({900, 70}, {0, -400}), "仅在周六和周日开放",
-                              Theme::Headline(46, Ghost));
-    _txtWeenkenCountDown =
-        AddText(page, "txtCountDown", Place::Centered({900, 70}, {0, -400}), "", Theme::Headline(46, Theme::Gold));
+    _txtWeekendOnly = AddText(page, "txtWeekendOnly", Place::At(Anchor::Bottom, {900, 70}, {0, TimeAbove}),
+                              "仅在周六和周日开放", Theme::Headline(46, Ghost));
+    _txtWeenkenCountDown = AddText(page, "txtCountDown", Place::At(Anchor::Bottom, {900, 70}, {0, TimeAbove}), "",
+                                   Theme::Headline(46, Theme::Gold));
 
     // Behind the button, so that it glows round it.
     Image& glow = AddPicture(page, "PlayShine", Place::At(Anchor::Bottom, {800, 380}, {0, 225}), Art("shine"));
