@@ -2,6 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/enemies/enemy_pool.h"
+#include "battle/flow/halloween_mode_controller.h"
 #include "battle/game_config.h"
 #include "bosses/boss.h"
 #include "data/cards/card_data.h"
@@ -9,6 +10,7 @@
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
 #include "data/modes/boss_battle_records.h"
+#include "data/quests/quest_controller.h"
 #include "data/saved_record.h"
 #include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
@@ -31,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <numeric>
 
 namespace {
 
@@ -308,6 +311,28 @@ const std::map<std::string, Value>& Values() {
         {"market-videos", ReadOnly([](int slot) { return Market().GetAdsWatched(slot); })},
         {"items", Settable([](int item) { return Player().GetNumberItem(item); },
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
+        {"candies", Settable([] { return GameData::Instance().Inventory.Candies; },
+                             [](int count) { GameData::Instance().Inventory.Candies = count; })},
+        {"pumpkins",
+         Settable([](int kind) { return GameData::Instance().Inventory.HalloweenItems.at(kind); },
+                  [](int kind, int count) { GameData::Instance().Inventory.HalloweenItems.at(kind) = count; })},
+        {"all-pumpkins", ReadOnly([] {
+             const std::vector<int>& counts = GameData::Instance().Inventory.HalloweenItems;
+             return std::accumulate(counts.begin(), counts.end(), 0);
+         })},
+        // The pumpkins of the running Halloween battle, of all kinds.
+        {"caught", ReadOnly([] {
+             const auto* mode = Scene::Find<Brantle::HalloweenModeController>();
+             return mode ? std::accumulate(mode->halloweenItems.begin(), mode->halloweenItems.end(), 0) : 0;
+         })},
+        {"halloween-best", ReadOnly([] { return Player().halloweenBestWave(); })},
+        {"halloween-last", ReadOnly([] { return Player().halloweenLastPlay(); })},
+        // What the Halloween run has counted towards its avatar.
+        {"halloween-avatar", ReadOnly([] {
+             const auto& all = QuestController::Instance().AllAvatarProgress;
+             const auto found = std::ranges::find(all, AvatarMissionType::DefeatHalloweenBoss, &AvatarProgress::Type);
+             return found == all.end() ? 0 : found->Number;
+         })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
         // The boss ladder's completion gift that waits to be claimed: "ladder-gift:KIND".

@@ -11,6 +11,7 @@
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
 #include "screens/battle/boss_battle_popups.h"
+#include "screens/battle/halloween_endgame_popup.h"
 #include "screens/battle/popup_endgame.h"
 #include "screens/battle/popup_pause.h"
 #include "screens/battle/revice_popup.h"
@@ -21,6 +22,7 @@ void PopupPage::Build() {
     _gameWinnObj = AddPopup("GameWin").Add<PopupEndgame>(*this, true).Object();
     _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
+    _halloweenEndgame = AddPopup("HalloweenEndgame").Add<HalloweenEndgamePopup>(*this).Object();
     BuildMoreGames();
     _bossBattleCompletePopup = AddPopup("BossBattleWin").Add<BossBattlePopUpController>(*this, true);
     _bossBattleOverPopup = AddPopup("BossBattleOver").Add<BossBattlePopUpController>(*this, false);
