@@ -14,6 +14,7 @@
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
+#include "modes/endless/endless_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
@@ -52,6 +53,7 @@ void BuildMenus(SceneObject& root) {
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
     ui.EquipmentPage = AddPage<EquipmentPage>(*ui.Pages);
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
+    ui.EndlessPage = AddPage<EndlessPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

@@ -112,6 +112,15 @@ void SkipTutorials(int /*done*/) {
         TutorialController::Instance().MarkDone(TutorialKey(key), true);
 }
 
+/// A figure of the endless run in hand, saved when it is set.
+Value OfRun(int& (*field)(BackupData&)) {
+    return Settable([field] { return field(GameData::Instance().BackupData); },
+                    [field](int value) {
+                        field(GameData::Instance().BackupData) = value;
+                        GameData::Instance().BackupData.SaveData();
+                    });
+}
+
 BlackMarketSlotData& Market() {
     return GameData::Instance().BlackMarketSlotData;
 }
@@ -283,6 +292,23 @@ const std::map<std::string, Value>& Values() {
         {"try-out", Settable([] { return GamePlayState::Instance().IsTry; },
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
+        // The endless record, and what a run in hand has written down of itself.
+        {"endless-total",
+         Settable([] { return Player().PLayerEndlessInfor().TotalScore; },
+                  [](int score) { Player().PLayerEndlessInfor().TotalScore = score, Player().SaveData(); })},
+        {"endless-rank", Settable([] { return Player().PLayerEndlessInfor().CurRank; },
+                                  [](int rank) { Player().PLayerEndlessInfor().CurRank = rank, Player().SaveData(); })},
+        {"endless-best",
+         Settable([] { return Player().PLayerEndlessInfor().BestWave; },
+                  [](int wave) { Player().PLayerEndlessInfor().BestWave = wave, Player().SaveData(); })},
+        {"skip-items", Settable([](int id) { return Player().PLayerEndlessInfor().SkipItemNumber.at(id); },
+                                [](int id, int count) {
+                                    Player().PLayerEndlessInfor().SkipItemNumber.at(id) = count;
+                                    Player().SaveData();
+                                })},
+        {"endless-run-score", OfRun([](BackupData& run) -> int& { return run.EndlessScore; })},
+        {"endless-run-round", OfRun([](BackupData& run) -> int& { return run.EndlessRound; })},
+        {"endless-run-coins", OfRun([](BackupData& run) -> int& { return run.EndlessReward.at(0); })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
         {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},

@@ -185,7 +185,7 @@ void EndlessTopPanel::Build(EndlessPage& owner) {
     SceneObject& panel = Object();
     panel.Add<Image>(Theme::Skin("plate"));
 
-    rankPlace = Place::At(Anchor::Left, {300, 300}, {190, 20});
+    rankPlace = Place::At(Anchor::Left, {300, 300}, {50, 20});
     SceneObject& button = AddTapArea(panel, "RankIcon", rankPlace).Object();
     rankButton = button;
     _upRankIcon = AddPicture(button, "UpRankIcon", Place::Centered({360, 360}), Theme::Skin("glow"));
@@ -311,7 +311,8 @@ void EndlessRewardPopup::Build(EndlessPage& owner) {
     list.Add<HorizontalLayout>(LineOptions{.spacing = 30});
     const auto addCurrency = [&list](std::string name, const char* icon) -> Label& {
         SceneObject& cell = AddRect(list, std::move(name), Place::Centered({150, 170})).Object();
-        AddPicture(cell, "Icon", Place::At(Anchor::Top, {120, 120}, {0, -10}), Theme::Icon(icon));
+        AddSkin(cell, "Well", Place::At(Anchor::Top, {150, 150}), "well").BlocksPointer = false;
+        AddPicture(cell, "Icon", Place::At(Anchor::Top, {100, 100}, {0, -25}), Theme::Icon(icon));
         return AddText(cell, "txtNumber", Place::AlongBottom(50, -6), "", Theme::Headline(40));
     };
     _txtCoinUpRank = addCurrency("Coin", "coin");

@@ -57,15 +57,15 @@ void EndlessShowRewardInfor::Build(const std::function<void()>& close) {
     dialog.AddClose().OnClick.Add(this, [close] { close(); });
     SceneObject& panel = dialog.panel;
 
+    // In places of their own: a chosen tab is drawn over the other by coming last.
     SceneObject& tabs = AddRect(panel, "TabSet", Place::AlongTop(112, 186, 60)).Object();
-    tabs.Add<HorizontalLayout>(LineOptions{.spacing = 20, .share = true});
-    const auto addTab = [&tabs](std::string name, std::string title) -> ButtonAnimation& {
-        SceneObject& tab = AddRect(tabs, std::move(name), Place::Centered({400, 112})).Object();
+    const auto addTab = [&tabs](std::string name, std::string title, float x) -> ButtonAnimation& {
+        SceneObject& tab = AddRect(tabs, std::move(name), Place::Centered({430, 112}, {x, 0})).Object();
         tab.Add<TabScript>(std::move(title));
         return tab.Add<ButtonAnimation>();
     };
-    _btnRank = addTab("RankTab", "军衔奖励");
-    _btnRound = addTab("RoundTab", "回合奖励");
+    _btnRank = addTab("RankTab", "军衔奖励", -220);
+    _btnRound = addTab("RoundTab", "回合奖励", 220);
     _rankTab = _btnRank->Object().Get<TabScript>();
     _roundTab = _btnRound->Object().Get<TabScript>();
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr Vec2 TileSize{200, 200};
+constexpr Vec2 TileSize{190, 200};
 
 } // namespace
 
@@ -20,9 +20,9 @@ void EndlessSkipItemUI::OnAttach() {
     Object().Add<Image>(Theme::Skin("plate"));
     _btnSelect = Object().Add<ButtonAnimation>();
     SceneObject& icon =
-        AddPicture(Object(), "Icon", Place::At(Anchor::Top, {120, 120}, {0, -12}), Theme::Icon("endless")).Object();
-    _txtWave = AddText(icon, "txtWave", Place::At(Anchor::Bottom, {150, 56}, {0, -6}), "", Theme::Headline(40));
-    _txtNumber = AddText(Object(), "txtNumber", Place::AlongBottom(50, 8), "", Theme::Headline(38, Theme::Gold));
+        AddPicture(Object(), "Icon", Place::At(Anchor::Top, {84, 84}, {0, -4}), Theme::Icon("endless")).Object();
+    _txtWave = AddText(icon, "txtWave", Place::At(Anchor::Bottom, {170, 48}, {0, -44}), "", Theme::Headline(40));
+    _txtNumber = AddText(Object(), "txtNumber", Place::AlongBottom(46, 2), "", Theme::Headline(38, Theme::Gold));
 }
 
 void EndlessSkipItemUI::Wake() {
@@ -61,7 +61,7 @@ void EndlessSkipItemUI::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void AddEndlessSkipItems(SceneObject& group, EndlessSkipHost& host) {
-    group.Add<HorizontalLayout>(LineOptions{.spacing = 24});
+    group.Add<HorizontalLayout>(LineOptions{.spacing = 20});
     const int count = int(EndlessData::Instance()->SkipItems.size());
     for (int id = 0; id < count; ++id)
         AddWidget<EndlessSkipItemUI>(group, Format("SkipItem{0}", id), Place::Centered(TileSize), host, id);

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/widgets/layout.h"
+#include "modes/endless/endless_endgame_popup.h"
 #include "platform/ads/pradd_ad_aggregate.h"
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
@@ -20,8 +21,17 @@ void PopupPage::Build() {
     _gameWinnObj = AddPopup("GameWin").Add<PopupEndgame>(*this, true).Object();
     _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
+    BuildEndless();
     BuildMoreGames();
     PopIn(*popups);
+}
+
+void PopupPage::BuildEndless() {
+    auto& endless = AddPopup("EndlessEndgame").Add<EndlessEndgamePopup>();
+    _endlessEndgame = endless.Object();
+    endless.OnNoClick = {this, &PopupPage::ButtonContinueClick};
+    endless.OnClaimClick = {this, &PopupPage::ButtonEndlessClaim};
+    OnEndlessPopup = {&endless, [&endless](bool isGameOver) { isGameOver ? endless.GameOver() : endless.MakeSure(); }};
 }
 
 // Under the pause popup, for the games that the settings name.

@@ -63,6 +63,7 @@ private:
     void Build() override;
     void OnDisable() override;
     void BuildMoreGames();
+    void BuildEndless();
 
     void Hold(SceneObject& popup);
     void SetupColor();

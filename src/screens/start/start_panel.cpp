@@ -133,6 +133,7 @@ void SelectItemStartGameUI::BuildRewards(SceneObject& panel) {
     _partShows = {AddAmount(*_groupReward, "ShipParts", "part_ship"),
                   AddAmount(*_groupReward, "DroneParts", "part_drone")};
     _endlessItemGroup = AddRect(panel, "SkipItems", Place::AlongTop(220, 124, 64)).Object();
+    AddEndlessSkipItems(*_endlessItemGroup, *this);
 }
 
 SelectItemStartGameUI::CraftTile SelectItemStartGameUI::AddCraftTile(SceneObject& panel, bool isShip) {
@@ -259,4 +260,10 @@ void SelectItemStartGameUI::SetItemInfor(const SceneObject& item, bool isActive,
     _itemInfor->SetActive(isActive);
     _itemInfor->FindInChildren<Label>()->SetText(std::move(infor));
     _itemInfor->SetPosition(item.Position() + Vec2{0, 1.5f});
+    // Kept within the panel beside its outer tiles.
+    const RectTransform& bubble = _itemInfor->Get<RectTransform>();
+    const float width = _itemInfor->Parent()->Get<RectTransform>().Size().x;
+    const float room = std::max(0.0f, (width - bubble.Size().x) / 2 - 40);
+    const Vec2 local = _itemInfor->LocalPosition();
+    _itemInfor->SetLocalPosition({std::clamp(local.x, -room, room), local.y});
 }
