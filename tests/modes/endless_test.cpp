@@ -1,6 +1,8 @@
+#include "data/game_play_state.h"
 #include "modes/endless/endless_endgame_popup.h"
 #include "modes/endless/endless_page.h"
 #include "modes/endless/endless_reward_list.h"
+#include "modes/endless/endless_skip_item.h"
 #include "support/menus_test.h"
 
 namespace {
@@ -260,6 +262,49 @@ TEST_F(EndlessEnd, ARunShortOfTheBestKeepsThirtyPercent) {
     EXPECT_EQ(Player().PLayerEndlessInfor().BestWave, 10);
     EXPECT_TRUE(Shows("301"));
     EXPECT_TRUE(Shows("(-70%)"));
+}
+
+} // namespace
+
+namespace {
+
+class SkipHost : public EndlessSkipHost {
+public:
+    void SetEndlessItemSelect(bool isActive, SceneObject& item) override { marked = isActive ? &item : nullptr; }
+    void SetItemInfor(const SceneObject& /*item*/, bool isActive, std::string infor) override {
+        bubble = isActive ? std::move(infor) : "";
+    }
+
+    SceneObject* marked = nullptr;
+    std::string bubble;
+};
+
+TEST_F(EndlessScreens, ASkipItemIsChosenOnlyWhileOneIsHeldAndASecondPressUnchoosesIt) {
+    SkipHost host;
+    Player().PLayerEndlessInfor().SkipItemNumber = {1, 0, 0, 0};
+    Open();
+    SceneObject& group = Page().Object().AddChild("Group");
+    group.Add<RectTransform>(Place::Fill());
+    AddEndlessSkipItems(group, host);
+    Run(0.1f);
+    const auto items = group.FindAllInChildren<EndlessSkipItemUI>();
+    ASSERT_EQ(items.size(), EndlessData::Instance()->SkipItems.size());
+    int& chosen = GamePlayState::Instance().EndlessSkipItemId;
+
+    items[1]->OnBtnSelectClick();
+    EXPECT_EQ(chosen, -1);
+    items[0]->OnBtnSelectClick();
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(host.marked, &items[0]->Object());
+    items[1]->OnBtnSelectClick();
+    EXPECT_EQ(chosen, 0);
+    // Shown again, the choice keeps its mark.
+    group.SetActive(false);
+    group.SetActive(true);
+    EXPECT_EQ(host.marked, &items[0]->Object());
+    items[0]->OnBtnSelectClick();
+    EXPECT_EQ(chosen, -1);
+    EXPECT_EQ(host.marked, nullptr);
 }
 
 } // namespace

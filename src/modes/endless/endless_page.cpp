@@ -488,7 +488,7 @@ void EndlessBotPanel::SetNextRankRewardInfor() {
 void EndlessBotPanel::GetNextRankInfor() {
     const EndlessRankInfor& next = Ranks().at(std::size_t(Endless().CurRank + 1));
     _nextRankIcon->Sprite = Theme::Picture(next.RankIcon);
-    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 90 * 2);
+    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 180);
     _txtNextRankScore->SetText(ScoreText(next.NeededScore));
 }
 

@@ -35,9 +35,12 @@ void EndlessSkipItemUI::SetItem() {
     _txtNumber->SetText(Format("x{0}", owned));
     _txtWave->SetText(std::to_string(EndlessData::Instance()->SkipItems.at(std::size_t(_id)).Wave));
     _btnSelect->SetGrey(owned <= 0);
-    if (GamePlayState::Instance().EndlessSkipItemId == _id && owned <= 0)
-        GamePlayState::Instance().EndlessSkipItemId = -1;
-    host->SetEndlessItemSelect(GamePlayState::Instance().EndlessSkipItemId == _id, Object());
+    int& selected = GamePlayState::Instance().EndlessSkipItemId;
+    if (selected == _id && owned <= 0)
+        selected = -1;
+    // The mark is one for all the tiles: only the chosen one places it, and with none chosen each hides it.
+    if (selected == _id || selected < 0)
+        host->SetEndlessItemSelect(selected == _id, Object());
 }
 
 void EndlessSkipItemUI::OnBtnSelectClick() {
