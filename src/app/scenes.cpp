@@ -12,6 +12,7 @@
 #include "economy/spin/spin_page.h"
 #include "engine/scene/scene.h"
 #include "hangar/equipment/equipment_page.h"
+#include "hangar/evolution/aircraft_evolve_popup.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
 #include "modes/endless/endless_page.h"
@@ -51,7 +52,9 @@ void BuildMenus(SceneObject& root) {
     ui.CoinShopPage = AddPage<CoinShopPage>(*ui.Pages);
     ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
     ui.StoragePage = AddPage<StoragePage>(*ui.Pages);
-    ui.EquipmentPage = AddPage<EquipmentPage>(*ui.Pages);
+    auto& equipment = AddPage<EquipmentPage>(*ui.Pages);
+    ui.EquipmentPage = equipment;
+    equipment.SetEvolution(AddWidget<AircraftEvolvePopup>(equipment.Object(), "EvolvePopup", Place::Fill(), equipment));
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.EndlessPage = AddPage<EndlessPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);

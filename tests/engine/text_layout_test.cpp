@@ -14,6 +14,7 @@ TEST_F(TextLayoutTest, BreaksLinesByChineseAndLatinRules) {
                                                          {"00000000", "0000000|0|"},
                                                          {"一\n\n二", "一||二|"},
                                                          {"一二<color=#ff0000>三四</color>", "一二三四|"},
+                                                         {"一二<color=yellow>三四</color>", "一二三四|"},
                                                          {"a<b\xff", "a<b\uFFFD|"}};
     for (const auto& [text, wanted] : cases) {
         const TextLayout layout(text, {.size = 10}, 40);

@@ -257,8 +257,7 @@ TEST_F(EquipmentTest, TheCardUpgradeModeLeavesItsCardOutAndHoldsTheTabsUntilBack
     Data().Inventory.Cards = {PlayerCard{power, 0, 1, {4, 0, 0}}, PlayerCard{power, 0, 2, {4, 0, 0}},
                               PlayerCard{power, 0, 3, {4, 0, 0}}};
     Open(EquipmentType::Card);
-    EXPECT_FALSE(Showing("RightPanel/CardUpgrade")) << "nothing to feed with yet";
-
+    // The page's own feeding stands aside for this one.
     auto& feeding = AddWidget<FakeFeeding>(page->Object(), "Feeding", Place::Fill());
     page->SetCardUpgrade(feeding);
     page->LoadDataCardFromInventory();

@@ -9,6 +9,7 @@
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -170,6 +171,23 @@ void FillInventory(int count) {
     }
 }
 
+/// Puts a fresh card of catalogue row `index` at this place of the inventory, which grows to it with blank cards.
+void PutCard(int slot, int index) {
+    std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    while (std::ssize(cards) <= slot)
+        cards.emplace_back(0).Reroll();
+    cards.at(std::size_t(slot)) = PlayerCard(index);
+    cards.at(std::size_t(slot)).Reroll();
+}
+
+/// The shown level of the card at this place of the inventory, -1 for the equipped one; 0 when there is none.
+int ShownCardLevel(int slot) {
+    const std::vector<PlayerCard>& cards = GameData::Instance().Inventory.Cards;
+    if (slot == -1)
+        return Player().Card().Level + 1;
+    return HasIndex(cards, slot) ? cards[std::size_t(slot)].Level + 1 : 0;
+}
+
 /// The catalogue row of the card that holds this favourite slot, or -1.
 int FavoriteCard(int slot) {
     std::vector<const PlayerCard*> cards{&Player().Card()};
@@ -218,6 +236,14 @@ std::string LabelText(Driver&, Text path) {
     return "";
 }
 
+/// The skin of the first skeleton that is shown there.
+std::string SkinShown(Driver&, Text path) {
+    for (const SceneObject* object : FindOnScreen(path))
+        if (const auto* skeleton = object->FindInChildren<Skeleton>(SceneObject::Among::Active))
+            return std::string(skeleton->Skin());
+    return "";
+}
+
 std::string TimesPlayed(Driver&, Text clip) {
     return std::to_string(std::ranges::count(Audio::Played(), clip, &PlayedSound::Clip));
 }
@@ -228,6 +254,7 @@ const std::map<std::string, Value>& Values() {
         {"time-scale", ReadOnly(Time::Scale)},
         {"shown", {[](Driver&, Text what) { return std::to_string(FindOnScreen(what).size()); }}},
         {"text", {LabelText}},
+        {"skin", {SkinShown}},
         {"logged", {[](Driver& driver, Text text) { return std::to_string(driver.TimesLogged(text)); }}},
         {"played", {TimesPlayed}},
         {"draw-calls", {DrawCalls}},
@@ -265,6 +292,20 @@ const std::map<std::string, Value>& Values() {
         {"level-power", ReadOnly([](int level) { return LevelService::Instance().GetById(level - 1)->CombatPower; })},
         {"card", Settable([] { return Player().Card().Index; }, EquipCard)},
         {"cards", Settable([] { return int(GameData::Instance().Inventory.Cards.size()); }, FillInventory)},
+        {"inventory-card", Settable(
+                               [](int slot) {
+                                   const auto& cards = GameData::Instance().Inventory.Cards;
+                                   return HasIndex(cards, slot) ? cards[std::size_t(slot)].Index : -1;
+                               },
+                               PutCard)},
+        // Shown levels, from 1: `card-level` of the equipped card, `inventory-level:N` of the inventory's card N.
+        {"card-level", Settable([] { return ShownCardLevel(-1); },
+                                [](int shown) {
+                                    Player().Card().Level = shown - 1;
+                                    Player().Card().Reroll();
+                                })},
+        {"inventory-level", ReadOnly(ShownCardLevel)},
+        {"card-exp", ReadOnly([] { return Player().Card().CurrentExp; })},
         {"market-offer", Settable([](int slot) { return Market().GetSlotInforId(slot); }, PinMarketOffer)},
         {"market-unlocked", ReadOnly([](int slot) { return int(Market().CheckUnlock(slot)); })},
         {"market-sold", ReadOnly([](int slot) { return int(Market().GetSold(slot)); })},

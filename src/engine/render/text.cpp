@@ -26,21 +26,49 @@ bool CanBreakBetween(char32_t before, char32_t after) {
     return IsOneOf(before, U" …—”") || before >= FirstChinese || after >= FirstChinese || after == U'“';
 }
 
-/// Takes `<color=#rrggbb>` or `<color=#rrggbbaa>` from the front of `text`.
+/// The names that a colour tag may give instead of its digits, as texts written for other engines use them.
+std::optional<Color> NamedColor(std::u32string_view name) {
+    struct Named {
+        std::u32string_view name;
+        std::uint32_t value;
+    };
+    static constexpr Named Names[] = {
+        {U"white", 0xffffff},  {U"black", 0x000000},   {U"red", 0xff0000},    {U"green", 0x008000},
+        {U"lime", 0x00ff00},   {U"blue", 0x0000ff},    {U"yellow", 0xffff00}, {U"cyan", 0x00ffff},
+        {U"orange", 0xffa500}, {U"magenta", 0xff00ff}, {U"grey", 0x808080},   {U"gray", 0x808080},
+    };
+    for (const Named& named : Names)
+        if (named.name == name)
+            return Color::Hex(named.value);
+    return std::nullopt;
+}
+
+/// Takes `<color=#rrggbb>`, `<color=#rrggbbaa>` or `<color=name>` from the front of `text`.
 std::optional<Color> TakeColorTag(std::u32string_view& text) {
-    constexpr std::u32string_view Opening = U"<color=#";
+    constexpr std::u32string_view Opening = U"<color=";
     if (!text.starts_with(Opening))
         return std::nullopt;
-    const std::size_t length = text.substr(Opening.size()).find(U'>');
-    if (length != 6 && length != 8)
+    const std::u32string_view rest = text.substr(Opening.size());
+    const std::size_t end = rest.find(U'>');
+    if (end == std::u32string_view::npos)
         return std::nullopt;
-    const std::string digits = EncodeUtf8(text.substr(Opening.size(), length));
-    const char* end = digits.data() + digits.size();
-    std::uint32_t value = 0;
-    if (std::from_chars(digits.data(), end, value, 16).ptr != end)
-        return std::nullopt;
-    text.remove_prefix(Opening.size() + length + 1);
-    return length == 6 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
+    std::optional<Color> color;
+    if (rest.starts_with(U'#')) {
+        const std::size_t length = end - 1;
+        if (length != 6 && length != 8)
+            return std::nullopt;
+        const std::string digits = EncodeUtf8(rest.substr(1, length));
+        const char* last = digits.data() + digits.size();
+        std::uint32_t value = 0;
+        if (std::from_chars(digits.data(), last, value, 16).ptr != last)
+            return std::nullopt;
+        color = length == 6 ? Color::Hex(value) : Color::Hex(value >> 8, float(value & 255) / 255);
+    } else {
+        color = NamedColor(rest.substr(0, end));
+    }
+    if (color)
+        text.remove_prefix(Opening.size() + end + 1);
+    return color;
 }
 
 float UnscaledPixelsPerArtUnit() {

@@ -9,6 +9,7 @@
 #include "hangar/equipment/hangar_seams.h"
 #include "hangar/equipment/info_panels.h"
 #include "hangar/equipment/item_show.h"
+#include "hangar/feeding/card_page_upper.h"
 #include "platform/ads/ads_modify.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/ui_manager.h"
@@ -144,6 +145,7 @@ void EquipmentPage::Build() {
         AddRect(Object(), "Info", Place::At(Anchor::Top, {PageWidth, InfoHeight}, {0, -InfoTop})).Object();
     leftPanel = AddWidget<LeftPanelShow>(info, "LeftPanel", Place::At(Anchor::TopLeft, {462, InfoHeight}));
     rightPanel = AddWidget<RightPanelShow>(info, "RightPanel", Place::At(Anchor::TopRight, {570, InfoHeight}), *this);
+    SetCardUpgrade(AddWidget<CardPageUpper>(info, "CardUpgrade", Place::Fill(), *this));
     const float gridTop = InfoTop + InfoHeight + 16, gridBottom = 170;
     const Place column{.anchorMin = {0.5f, 0},
                        .anchorMax = {0.5f, 1},

@@ -24,9 +24,9 @@ void HomeMainPanel::OnAttach() {
     AddPicture(Object(), "Beam", Place::Centered({760, 620}, {0, 90}), Theme::Picture("interface/home/beam")).Additive =
         true;
     ship = AddCraft("ShipSlot", Place::Centered({440, 480}, {0, 90}), 2.3f);
-    drone = AddCraft("DroneSlot", Place::Centered({200, 200}, {-370, 20}), 2);
+    drone = AddCraft("DroneSlot", Place::Centered({200, 200}, {-400, -150}), 2);
 
-    BoundImage = AddSkin(Object(), "CardSlot", Place::Centered({150, 190}, {380, 20}), "card_0");
+    BoundImage = AddSkin(Object(), "CardSlot", Place::Centered({150, 190}, {400, -150}), "card_0");
     IconImage = AddPicture(BoundImage->Object(), "Icon", Place::Centered({112, 112}));
 
     SceneObject& plate = AddSkin(Object(), "Plate", Place::Centered({640, 104}, {0, -420}), "plate").Object();

@@ -11,6 +11,7 @@
 #include "engine/core/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "hangar/evolution/aircraft_part_show.h"
 #include "player/cards/bomb.h"
 #include "screens/map/select_level_page.h"
 #include "screens/start/start_page.h"
@@ -130,8 +131,12 @@ void SelectItemStartGameUI::BuildRewards(SceneObject& panel) {
     _groupReward->Add<HorizontalLayout>();
     AddText(*_groupReward, "Caption", Place::Centered({150, 90}), "奖励", Theme::Plain(40, Theme::Mist));
     _goldGet = AddAmount(*_groupReward, "Coins", "coin");
-    _partShows = {AddAmount(*_groupReward, "ShipParts", "part_ship"),
-                  AddAmount(*_groupReward, "DroneParts", "part_drone")};
+    const auto infor = [this](const SceneObject& tile, bool isActive, std::string text) {
+        SetItemInfor(tile, isActive, std::move(text));
+    };
+    using enum AircraftPartShow::Aircraft;
+    _partShows = {AddWidget<AircraftPartShow>(*_groupReward, "ShipParts", Place::Centered({230, 116}), Ship, infor),
+                  AddWidget<AircraftPartShow>(*_groupReward, "DroneParts", Place::Centered({230, 116}), Drone, infor)};
     _endlessItemGroup = AddRect(panel, "SkipItems", Place::AlongTop(220, 124, 64)).Object();
     AddEndlessSkipItems(*_endlessItemGroup, *this);
 }
@@ -222,8 +227,8 @@ void SelectItemStartGameUI::ShowRewards() {
         label.Object().Parent()->SetActive(amount > 0);
     };
     show(*_goldGet, index < reached ? level->ReFightCoinReward : level->CoinReward);
-    show(*_partShows[0], level->GetPartNum(index, reached, true));
-    show(*_partShows[1], level->GetPartNum(index, reached, false));
+    for (const Handle<AircraftPartShow>& part : _partShows)
+        part->ShowPart(*level, index);
 }
 
 void SelectItemStartGameUI::SetupShipAndDroid() {

@@ -5,6 +5,7 @@
 #include "modes/endless/endless_skip_item.h"
 #include "ui/parts.h"
 
+class AircraftPartShow;
 class LevelItemUI;
 class StartPage;
 
@@ -61,7 +62,7 @@ private:
     Handle<StartPage> page;
     Handle<Label> _level, _levelCombatPower, _playerCp, _goldGet, _fuelCost;
     /// Of the ship and of the drone.
-    std::array<Handle<Label>, 2> _partShows;
+    std::array<Handle<AircraftPartShow>, 2> _partShows;
     Handle<SceneObject> _warning, _groupReward, _selectPanel, _endlessItemSelect, _itemInfor;
     CraftTile ship, drone;
     std::vector<ButtonUseItem> Items;
