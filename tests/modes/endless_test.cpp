@@ -171,6 +171,23 @@ TEST_F(EndlessScreens, ADoubleRiseIsOneAnimationKeptOnlyWithItsRewards) {
     EXPECT_EQ(Page().Top().RankButton().Parent(), &Page().Top().Object());
 }
 
+TEST_F(EndlessScreens, ChestsOfOneKindFromTwoRanksShowAsOne) {
+    const auto& ranks = EndlessData::Instance()->RankInfor;
+    ASSERT_EQ(ranks[2].Rewards.back().Type, EndlessRewardType::NormalBox);
+    ASSERT_EQ(ranks[3].Rewards.back().Type, EndlessRewardType::NormalBox);
+    Record().CurRank = 1;
+    Record().TotalScore = ranks[3].NeededScore;
+    Player().SaveData();
+    Open();
+    Run(9);
+    ASSERT_TRUE(PageChild("UpRankPopup").ActiveInHierarchy());
+    const auto boxes = PageChild("BoxSet").FindAllInChildren<EndlessRankReward>(SceneObject::Among::Active);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0]->Id(), int(TreasureType::Normal));
+    EXPECT_EQ(Page().RewardPopup().TryGetValue(EndlessRewardType::NormalBox),
+              ranks[2].Rewards.back().Number + ranks[3].Rewards.back().Number);
+}
+
 TEST_F(EndlessScreens, AClaimThatPassesARankDuringARiseWaitsForItsTurn) {
     const auto& ranks = EndlessData::Instance()->RankInfor;
     Record().TotalScore = ranks[1].NeededScore;
