@@ -486,7 +486,8 @@ void EndlessBotPanel::SetNextRankRewardInfor() {
 }
 
 void EndlessBotPanel::GetNextRankInfor() {
-    const EndlessRankInfor& next = Ranks().at(std::size_t(Endless().CurRank + 1));
+    const int rank = Endless().CurRank + 1;
+    const EndlessRankInfor& next = Ranks().at(std::size_t(rank));
     _nextRankIcon->Sprite = Theme::Picture(next.RankIcon);
     GameHelper::SetSizeFollowHeight(*_nextRankIcon, 180);
     _txtNextRankScore->SetText(ScoreText(next.NeededScore));
@@ -494,7 +495,8 @@ void EndlessBotPanel::GetNextRankInfor() {
 
 void EndlessBotPanel::SetNextRankReward() {
     _lsReward.HideAll();
-    const auto& rewards = Ranks().at(std::size_t(Endless().CurRank + 1)).Rewards;
+    const int rank = Endless().CurRank + 1;
+    const auto& rewards = Ranks().at(std::size_t(rank)).Rewards;
     for (int index = 0; index < std::ssize(rewards); ++index) {
         EndlessRankReward& icon = _lsReward.Take();
         icon.SetId(index);
