@@ -75,7 +75,7 @@ void EndlessPage::Build() {
     SceneObject& effect = Object().AddInactiveChild("UpRankEffect");
     effect.Add<RectTransform>(Place::Centered({900, 900}));
     Image& rays = AddPicture(effect, "Rays", Place::Fill(), Theme::Skin("rays"));
-    rays.Tint = Theme::Gold.WithAlpha(0.8f);
+    rays.Tint = Theme::Gold.WithAlpha(0.55f);
     rays.Additive = true;
     _upRankEffect = effect;
 
