@@ -4,6 +4,7 @@
 #include "modes/endless/endless_reward_list.h"
 #include "modes/endless/endless_skip_item.h"
 #include "support/menus_test.h"
+#include "ui/messages/popup_announce.h"
 
 namespace {
 
@@ -322,6 +323,25 @@ TEST_F(EndlessScreens, ASkipItemIsChosenOnlyWhileOneIsHeldAndASecondPressUnchoos
     items[0]->OnBtnSelectClick();
     EXPECT_EQ(chosen, -1);
     EXPECT_EQ(host.marked, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EndlessScreens, TheRunButtonOfAPanelSpendsItsFuelOrSaysThatThereIsTooLittle) {
+    Open();
+    auto& run = Page().Object().AddChild("Run").Add<EndlessStartGameUI>();
+    Player().SetFuel(run._fuelCost - 1);
+    run.ButtonRunEndless();
+    Run(1);
+    EXPECT_EQ(Player().Fuel(), run._fuelCost - 1);
+    EXPECT_TRUE(Ui().Announce->IsShown());
+
+    Player().SetFuel(run._fuelCost);
+    Ui().Announce->HidePage();
+    run.ButtonRunEndless();
+    EXPECT_EQ(Player().Fuel(), 0);
 }
 
 } // namespace
