@@ -15,8 +15,6 @@ public:
     void GameOver();
     /// Asks whether to leave the run.
     void MakeSure();
-    /// Whether the run has been paid.
-    bool Settled() const { return settled; }
 
 private:
     void OnAttach() override;

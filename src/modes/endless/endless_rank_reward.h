@@ -37,7 +37,6 @@ public:
     void HideAll() const;
     /// Those shown, in order.
     std::vector<EndlessRankReward*> Shown() const;
-    const std::vector<Handle<EndlessRankReward>>& All() const { return icons; }
 
 private:
     Handle<SceneObject> parent;
