@@ -15,6 +15,7 @@
 #include "hangar/evolution/aircraft_evolve_popup.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
+#include "modes/daily/daily_challenge_page.h"
 #include "modes/endless/endless_page.h"
 #include "player/templates.h"
 #include "screens/bars/bottom_bar.h"
@@ -56,6 +57,7 @@ void BuildMenus(SceneObject& root) {
     ui.EquipmentPage = equipment;
     equipment.SetEvolution(AddWidget<AircraftEvolvePopup>(equipment.Object(), "EvolvePopup", Place::Fill(), equipment));
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
+    ui.DailyChallengePage = AddPage<DailyChallengePage>(*ui.Pages);
     ui.EndlessPage = AddPage<EndlessPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 

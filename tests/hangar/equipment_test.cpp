@@ -2,6 +2,7 @@
 #include "data/cards/card_data.h"
 #include "data/data_signals.h"
 #include "economy/vip/price_shower.h"
+#include "engine/widgets/scroll_view.h"
 #include "hangar/equipment/craft_tiles.h"
 #include "hangar/equipment/equipment_page.h"
 #include "hangar/equipment/hangar_seams.h"
@@ -235,6 +236,41 @@ TEST_F(EquipmentTest, CellsAreBorderedByStarsAndShowWhatIsOwnedAndEquipped) {
         EXPECT_EQ(cell->Object().FindChild("Dark")->ActiveSelf(), !owned) << order;
         EXPECT_EQ(cell->Object().FindChild("Tick")->ActiveSelf(), order == Player().IndexShip()) << order;
     }
+}
+
+TEST_F(EquipmentTest, ALongCardListSwitchesOnOnlyTheRowsInViewAndStillReachesItsLastCard) {
+    constexpr int Count = 500;
+    const int kinds = int(CardData::Instance()->Cards.size());
+    for (int i = 0; i < Count; ++i)
+        Data().Inventory.Cards.emplace_back(i % kinds);
+    Open(EquipmentType::Card);
+    const auto& cells = page->Grid().Cells();
+    ASSERT_EQ(cells.size(), std::size_t(Count));
+    const auto shown = [&cells] {
+        return std::ranges::count_if(cells,
+                                     [](const Handle<ItemShow>& cell) { return cell->Object().ActiveInHierarchy(); });
+    };
+    // The rows in the window and one either side.
+    constexpr int MostShown = 8 * ItemRows::Columns;
+    EXPECT_TRUE(cells.front()->Object().ActiveInHierarchy());
+    EXPECT_LE(shown(), MostShown);
+
+    ScrollView& list = *page->Grid().Object().FindInChildren<ScrollView>();
+    list.ScrollTo(Anchor::Bottom);
+    Run(1);
+    ItemShow& last = *cells.back();
+    ASSERT_TRUE(last.Object().ActiveInHierarchy());
+    EXPECT_FALSE(cells.front()->Object().ActiveInHierarchy());
+    EXPECT_LE(shown(), MostShown);
+    const Rect window = list.RectTrans().WorldRect(), at = last.RectTrans().WorldRect();
+    const Rect above = cells[Count - 1 - ItemRows::Columns]->RectTrans().WorldRect();
+    EXPECT_TRUE(window.Contains(at.min) && window.Contains(at.max)) << "the end of the list lies in the window";
+    EXPECT_NEAR(at.Center().x, above.Center().x, 0.01f) << "in the column of the card five before it";
+    EXPECT_LT(at.max.y, above.min.y);
+
+    last.Button().Press();
+    EXPECT_EQ(page->MainItemSelect(), last.Data());
+    EXPECT_TRUE(last.Data()->IsSelected);
 }
 
 // A feeding that notes what it is asked, and can be made to play.

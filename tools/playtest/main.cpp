@@ -46,9 +46,9 @@ int Gallery(const ScriptOptions& options, const std::string& filter) {
     return !made;
 }
 
-int Monkey(std::uint64_t seed, float minutes) {
+int Monkey(std::uint64_t seed, float minutes, int cleared) {
     MonkeyFigures figures;
-    const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes); });
+    const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes, cleared); });
     fmt::print("seed={} actions={} screens={} failed={}\npages={}\n", seed, figures.actions, figures.screens,
                int(!clean), fmt::join(figures.pages, ","));
     return !clean;
@@ -79,11 +79,13 @@ int main(int argc, char** argv) {
     auto* monkey = app.add_subcommand("monkey", "Tap, drag, pause and restart at random");
     monkey->add_option("--seed", seed);
     monkey->add_option("--minutes", minutes, "Of game time");
+    int cleared = 0;
+    monkey->add_option("--cleared", cleared, "Starts from a save that has cleared this many levels");
     CLI11_PARSE(app, argc, argv);
 
     if (*run)
         return Run(scripts, options);
     if (*monkey)
-        return Monkey(seed, minutes);
+        return Monkey(seed, minutes, cleared);
     return *check ? Check() : Gallery(options, filter);
 }

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "playtest/driver.h"
+#include "playtest/values.h"
 #include "ui/pages/ui_manager.h"
 
 #include <set>
@@ -29,7 +30,11 @@ class Monkey {
 public:
     explicit Monkey(std::uint64_t seed) : driver(seed), random(seed) {}
 
-    MonkeyFigures Play(float minutes) {
+    MonkeyFigures Play(float minutes, int cleared) {
+        if (cleared > 0) {
+            SetValue("tutorial-done", "1");
+            SetValue("cleared", std::to_string(cleared));
+        }
         driver.Start();
         int actions = 0;
         for (; float(driver.Steps()) < minutes * 60 * Time::StepsPerSecond; ++actions) {
@@ -101,6 +106,6 @@ private:
 
 } // namespace
 
-MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes) {
-    return Monkey(seed).Play(minutes);
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared) {
+    return Monkey(seed).Play(minutes, cleared);
 }

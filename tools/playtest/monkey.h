@@ -1,4 +1,5 @@
-// Random input on a fresh save: taps, drags, back keys, pauses, restarts and jumps of the date.
+// Random input on a fresh save, or on one that has cleared some levels: taps, drags, back keys, pauses, restarts and
+// jumps of the date.
 #pragma once
 
 #include <cstdint>
@@ -14,4 +15,6 @@ struct MonkeyFigures {
 };
 
 /// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave.
-MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes);
+/// With `cleared` above 0 the tutorial is behind the player and the campaign cleared so far, which opens the side
+/// modes.
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared = 0);

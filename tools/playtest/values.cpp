@@ -137,6 +137,10 @@ void EquipCard(int index) {
     Player().Card().Reroll();
 }
 
+DailyChallengeInfor& Challenge(int index) {
+    return GameData::Instance().DailyChallengeSaver.DailyInfor.at(index);
+}
+
 PlayerTreasure& Chests(int kind) {
     return GameData::Instance().Inventory.Treasures.at(std::size_t(kind));
 }
@@ -314,6 +318,22 @@ const std::map<std::string, Value>& Values() {
                            [](int item, int count) { Player().NumberItem().at(item) = count; })},
         {"chests",
          Settable([](int kind) { return Chests(kind).num; }, [](int kind, int count) { Chests(kind).num = count; })},
+        {"tickets", Settable([] { return GameData::Instance().Inventory.DailyChallengeExTicket; },
+                             [](int count) {
+                                 GameData::Instance().Inventory.DailyChallengeExTicket = count;
+                                 GameData::Instance().SaveInventory();
+                             })},
+        // The day's challenges by their index: the level number, and whether it has been won.
+        {"challenge-level", Settable([](int index) { return Challenge(index).Lvl; },
+                                     [](int index, int level) {
+                                         Challenge(index).Lvl = level;
+                                         GameData::Instance().DailyChallengeSaver.SaveData();
+                                     })},
+        {"challenge-done", Settable([](int index) { return int(Challenge(index).IsDone); },
+                                    [](int index, int done) {
+                                        Challenge(index).IsDone = done;
+                                        GameData::Instance().DailyChallengeSaver.SaveData();
+                                    })},
         // What an opened chest has put aside for its claim, and a balance with that added: "owed:gold", "purse:gems".
         {"owed", {[](Driver&, Text currency) { return std::to_string(Owed(currency)); }}},
         {"purse", {[](Driver&, Text currency) { return std::to_string(Balance(currency) + Owed(currency)); }}},

@@ -17,13 +17,15 @@
 #include "ui/widgets/behaviours.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr std::array TabTitles{"僚机", "战机", "卡牌"};
 constexpr std::array TabNames{"DroneTab", "ShipTab", "CardTab"};
 constexpr float InfoTop = TopBarHeight + 284, InfoHeight = 720, PageWidth = 1040;
-constexpr Vec2 CellSize{190, 190};
+constexpr Vec2 CellSize{190, 190}, CellSpacing{14, 16}, CellPitch = CellSize + CellSpacing;
+constexpr Padding GridPadding = Padding::All(14);
 
 int CompareLevels(const std::string& a, const std::string& b) {
     if (a.size() == b.size())
@@ -35,16 +37,49 @@ int CompareLevels(const std::string& a, const std::string& b) {
 
 // The grid.
 
+SceneObject& ItemRows::RowOf(int index) {
+    const auto row = std::size_t(index / Columns);
+    while (rows.size() <= row) {
+        const float top = GridPadding.top + float(rows.size()) * CellPitch.y;
+        const Vec2 size{CellPitch.x * Columns - CellSpacing.x, CellSize.y};
+        // Centred as a grid of five would be: half the difference of the side paddings off the middle.
+        const Vec2 position{(GridPadding.left - GridPadding.right) / 2, -top - size.y / 2};
+        rows.emplace_back(AddRect(Object(), fmt::format("Row{}", rows.size()),
+                                  {Anchor::Top, Anchor::Top, Anchor::Center, position, size})
+                              .Object());
+    }
+    return *rows[row];
+}
+
+bool ItemRows::UpdateLayout() {
+    const int used = (filled + Columns - 1) / Columns;
+    const Vec2 size = used == 0
+                          ? GridPadding.Total()
+                          : Vec2{CellPitch.x * Columns - CellSpacing.x, CellPitch.y * float(used) - CellSpacing.y} +
+                                GridPadding.Total();
+    bool changed = std::exchange(preferredSize, size) != size;
+
+    // The content hangs from the top of the window, and moves up by as much as it has been scrolled.
+    const auto* window = Object().Parent() ? Object().Parent()->Find<RectTransform>() : nullptr;
+    const float scrolled = RectTrans().AnchoredPosition().y, height = window ? window->Size().y : 0;
+    const int first = int(std::floor((scrolled - GridPadding.top) / CellPitch.y)) - 1;
+    const int last = int(std::floor((scrolled + height - GridPadding.top) / CellPitch.y)) + 1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const bool near = r < used && r >= first && r <= last;
+        if (rows[std::size_t(r)]->ActiveSelf() != near) {
+            rows[std::size_t(r)]->SetActive(near);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 void MainContentDataBaseScroll::OnAttach() {
     Widget::OnAttach();
     scroll = AddWidget<ScrollView>(Object(), "Scroll", Place::Fill());
-    content = scroll
-                  ->SetLayout<GridLayout>({.cellSize = CellSize,
-                                           .spacing = {14, 16},
-                                           .padding = Padding::All(14),
-                                           .alignment = Anchor::Top,
-                                           .columns = 5})
-                  .Object();
+    SceneObject& content = scroll->Content().Object();
+    rows = content.Add<ItemRows>();
+    content.Add<ContentFitter>(Axes::Vertical);
 }
 
 void MainContentDataBaseScroll::SetDataShow(ItemShowList list) {
@@ -54,7 +89,11 @@ void MainContentDataBaseScroll::SetDataShow(ItemShowList list) {
 
 void MainContentDataBaseScroll::FillData() {
     while (cells.size() < dataShow.size()) {
-        ItemShow& cell = AddItemShow(*content, fmt::format("Item{}", cells.size()));
+        const int index = int(cells.size());
+        ItemShow& cell = AddItemShow(rows->RowOf(index), fmt::format("Item{}", index));
+        const float across = CellPitch.x * float(index % ItemRows::Columns) + CellSize.x / 2;
+        cell.RectTrans().SetPlace(
+            {Anchor::TopLeft, Anchor::TopLeft, Anchor::Center, {across, -CellSize.y / 2}, CellSize});
         // A cell made for a longer list answers at once, not after the next change of tab.
         if (action)
             cell.SetShowData(action);
@@ -62,6 +101,7 @@ void MainContentDataBaseScroll::FillData() {
     }
     for (std::size_t i = 0; i < cells.size(); ++i)
         cells[i]->SetData(i < dataShow.size() ? dataShow[i] : nullptr);
+    rows->SetFilled(int(dataShow.size()));
 }
 
 void MainContentDataBaseScroll::SetupShowData(const ItemShow::ClickAction& value) {

@@ -4,6 +4,7 @@
 
 #include "data/item_showable.h"
 #include "engine/core/per_run.h"
+#include "engine/widgets/layout.h"
 #include "ui/pages/page_base.h"
 #include "ui/pages/roles.h"
 
@@ -18,6 +19,26 @@ class TabScript;
 
 enum class TypeCardPage { None, Upgrade };
 enum class TypeSortCard { Type, Rarety, Level };
+
+/// The grid's cells in rows. Only the rows in the window and one either side of it are switched on, so that five
+/// hundred cards cost no more to lay out and draw in a step than the twenty that are seen.
+class ItemRows final : public Widget, public SizedContent {
+public:
+    static constexpr int Columns = 5;
+
+    Vec2 PreferredSize() const override { return preferredSize; }
+    /// The row for cell `index`, made when it is the first of a new row.
+    SceneObject& RowOf(int index);
+    /// How many of the cells hold an item: those come first, and only their rows take room.
+    void SetFilled(int count) { filled = count; }
+
+private:
+    bool UpdateLayout() override;
+
+    std::vector<Handle<SceneObject>> rows;
+    int filled = 0;
+    Vec2 preferredSize;
+};
 
 /// The grid under the tabs. Its cells are made as the lists grow, and never destroyed.
 class MainContentDataBaseScroll : public Widget {
@@ -37,7 +58,7 @@ private:
     std::function<void(const std::shared_ptr<IItemShowable>&)> action;
     std::vector<Handle<ItemShow>> cells;
     Handle<ScrollView> scroll;
-    Handle<SceneObject> content;
+    Handle<ItemRows> rows;
 };
 
 class EquipmentPage : public PageBase, public HangarTabs {

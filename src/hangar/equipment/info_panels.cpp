@@ -282,7 +282,9 @@ void RightPanelShow::SetBtnEvent(SpecialEvent event) {
         page->HidePage();
         if (UIManager::Instance->HomePage)
             UIManager::Instance->HomePage->HidePage();
-        if (target)
+        if (auto* shop = dynamic_cast<EventShipShop*>(target.Get()))
+            shop->OpenFromShip();
+        else if (target)
             target->ShowPage();
     });
 }

@@ -61,14 +61,19 @@ void PopupEndgame::OnAttach() {
     AddIconButton(panel, "Map", Place::At(Anchor::BottomLeft, {140, 130}, {70, 70}), "map").OnClick.Add(this, [this] {
         host->ButtonMapClick(true);
     });
-    const Place main = Place::At(Anchor::BottomRight, {_isWin ? 440 : 610, 130}, {-70, 70});
-    ButtonAnimation& replay =
-        _isWin ? AddIconButton(panel, "Replay", Place::At(Anchor::BottomLeft, {140, 130}, {240, 70}), "replay")
-               : AddButton(panel, "Replay", main, "再试一次", "button_gold", Theme::Icon("replay"));
+    const Place second = Place::At(Anchor::BottomLeft, {140, 130}, {240, 70});
+    const Place main = Place::At(Anchor::BottomRight, {440, 130}, {-70, 70});
+    ButtonAnimation& replay = _isWin
+                                  ? AddIconButton(panel, "Replay", second, "replay")
+                                  : AddButton(panel, "Replay", main, "再试一次", "button_gold", Theme::Icon("replay"));
     replay.OnClick.Add(host.Get(), &PopupPage::ButtonReplayClick);
     if (_isWin) {
         BtnNext = AddButton(panel, "Next", main, "下一关", "button_gold");
         BtnNext->OnClick.Add(host.Get(), &PopupPage::ButtonNextClick);
+    } else {
+        // A lost battle points at the hangar, where the ship grows stronger.
+        BtnUpgradeShip = AddIconButton(panel, "UpgradeShip", second, "hangar");
+        BtnUpgradeShip->OnClick.Add(host.Get(), &PopupPage::ButtonUpgradeShipClick);
     }
 }
 
@@ -136,8 +141,10 @@ void PopupEndgame::ShowResult() {
     if (normal)
         HighestScore->SetText(
             std::to_string(GameData::Instance().PlayerInfo.HighestScore().at(state.CurrentLevelSelect)));
-    if (!_isWin)
+    if (!_isWin) {
+        BtnUpgradeShip->Object().SetActive(normal);
         return;
+    }
 
     const bool offered = CanOfferVideo();
     wasSeenVideo = false;

@@ -102,6 +102,11 @@ void SelectLevelPage::LevelItemClicked(LevelItemUI& levelItem) {
     });
 }
 
+void SelectLevelPage::ChooseLevel(int index) {
+    if (HasIndex(Levels, index))
+        Levels[std::size_t(index)]->SelectLevel();
+}
+
 void SelectLevelPage::HideToBackToPrePage() {
     if (UIManager::IsLockClick)
         return;

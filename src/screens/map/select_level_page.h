@@ -6,7 +6,7 @@
 #include "screens/map/tilted_map.h"
 #include "ui/pages/ui_manager.h"
 
-class SelectLevelPage : public PageBase {
+class SelectLevelPage : public PageBase, public LevelChoice {
 public:
     std::vector<Handle<LevelItemUI>> Levels;
 
@@ -15,6 +15,8 @@ public:
     void SetCurrentNode(LevelItemUI& levelItem);
     /// Into that level's battle at once, without the start page.
     void LevelItemClicked(LevelItemUI& levelItem);
+    /// Through the start page, for a level that there is.
+    void ChooseLevel(int index) override;
 
     void HideToBackToPrePage() override;
     void FinishAnim() override;

@@ -51,3 +51,23 @@ public:
 protected:
     ~ProfileShortcut() = default;
 };
+
+/// What the event pages ask of the level map.
+class LevelChoice {
+public:
+    /// Opens the start page for the campaign level of this index, as a tap on its node does.
+    virtual void ChooseLevel(int index) = 0;
+
+protected:
+    ~LevelChoice() = default;
+};
+
+/// An event's page that the hangar's event craft leads to.
+class EventShipShop {
+public:
+    /// Shows the page with its shop open at the event's craft. Back then returns to the hangar.
+    virtual void OpenFromShip() = 0;
+
+protected:
+    ~EventShipShop() = default;
+};
