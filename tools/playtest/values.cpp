@@ -113,6 +113,15 @@ void SkipTutorials(int /*done*/) {
         TutorialController::Instance().MarkDone(TutorialKey(key), true);
 }
 
+/// A figure of the endless record, saved when it is set.
+Value OfEndless(int EndlessInfor::*field) {
+    return Settable([field] { return Player().PLayerEndlessInfor().*field; },
+                    [field](int value) {
+                        Player().PLayerEndlessInfor().*field = value;
+                        Player().SaveData();
+                    });
+}
+
 /// A figure of the endless run in hand, saved when it is set.
 Value OfRun(int& (*field)(BackupData&)) {
     return Settable([field] { return field(GameData::Instance().BackupData); },
@@ -354,14 +363,9 @@ const std::map<std::string, Value>& Values() {
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
         // The endless record, and what a run in hand has written down of itself.
-        {"endless-total",
-         Settable([] { return Player().PLayerEndlessInfor().TotalScore; },
-                  [](int score) { Player().PLayerEndlessInfor().TotalScore = score, Player().SaveData(); })},
-        {"endless-rank", Settable([] { return Player().PLayerEndlessInfor().CurRank; },
-                                  [](int rank) { Player().PLayerEndlessInfor().CurRank = rank, Player().SaveData(); })},
-        {"endless-best",
-         Settable([] { return Player().PLayerEndlessInfor().BestWave; },
-                  [](int wave) { Player().PLayerEndlessInfor().BestWave = wave, Player().SaveData(); })},
+        {"endless-total", OfEndless(&EndlessInfor::TotalScore)},
+        {"endless-rank", OfEndless(&EndlessInfor::CurRank)},
+        {"endless-best", OfEndless(&EndlessInfor::BestWave)},
         {"skip-items", Settable([](int id) { return Player().PLayerEndlessInfor().SkipItemNumber.at(id); },
                                 [](int id, int count) {
                                     Player().PLayerEndlessInfor().SkipItemNumber.at(id) = count;
