@@ -16,6 +16,7 @@
 #include "hangar/profile/profile_page.h"
 #include "hangar/storage/storage_page.h"
 #include "modes/daily/daily_challenge_page.h"
+#include "modes/endless/endless_page.h"
 #include "modes/halloween/halloween_page.h"
 #include "modes/ladder/boss_battle_controller.h"
 #include "modes/ladder/boss_battle_page.h"
@@ -62,6 +63,7 @@ void BuildMenus(SceneObject& root) {
     ui.BossBattlePage = AddPage<BossBattlePage>(*ui.Pages);
     ui.DailyChallengePage = AddPage<DailyChallengePage>(*ui.Pages);
     ui.HalloweenPage = AddPage<HalloweenPage>(*ui.Pages);
+    ui.EndlessPage = AddPage<EndlessPage>(*ui.Pages);
     ui.HomePage = AddPage<HomePage>(*ui.Pages);
 
     AddWidget<EffectCurrency>(*ui.Popups->Parent(), "EffectCurrency", {});

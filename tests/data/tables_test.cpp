@@ -50,6 +50,10 @@ TEST_F(TablesTest, TheCheckNamesTheFileAndTheFault) {
                 HasSubstr("CoinBonus must have five different faces"));
     EXPECT_THAT(FaultsWith<ItemsData>([](auto& t) { t.Items[0].Icon = "no/such"; }), HasSubstr("\"no/such\""));
     EXPECT_THAT(FaultsWith<EndlessData>([](auto& t) { t.SkipItems.pop_back(); }), HasSubstr("SkipItems has 3 rows"));
+    EXPECT_THAT(FaultsWith<EndlessData>([](auto& t) { t.RankInfor[2].Rewards[0].Type = EndlessRewardType::Bomb; }),
+                HasSubstr("RankInfor[2]: a rank pays only coins, gems and chests"));
+    EXPECT_THAT(FaultsWith<EndlessData>([](auto& t) { t.RankInfor[3].Rewards.erase(t.RankInfor[3].Rewards.begin()); }),
+                HasSubstr("RankInfor[3]: a rank pays both coins and gems"));
 }
 
 TEST_F(TablesTest, EachGradeOfAKindWearsItsOwnFace) {

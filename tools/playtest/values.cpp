@@ -117,6 +117,24 @@ void SkipTutorials(int /*done*/) {
         TutorialController::Instance().MarkDone(TutorialKey(key), true);
 }
 
+/// A figure of the endless record, saved when it is set.
+Value OfEndless(int EndlessInfor::*field) {
+    return Settable([field] { return Player().PLayerEndlessInfor().*field; },
+                    [field](int value) {
+                        Player().PLayerEndlessInfor().*field = value;
+                        Player().SaveData();
+                    });
+}
+
+/// A figure of the endless run in hand, saved when it is set.
+Value OfRun(int& (*field)(BackupData&)) {
+    return Settable([field] { return field(GameData::Instance().BackupData); },
+                    [field](int value) {
+                        field(GameData::Instance().BackupData) = value;
+                        GameData::Instance().BackupData.SaveData();
+                    });
+}
+
 BlackMarketSlotData& Market() {
     return GameData::Instance().BlackMarketSlotData;
 }
@@ -377,6 +395,18 @@ const std::map<std::string, Value>& Values() {
         {"try-out", Settable([] { return GamePlayState::Instance().IsTry; },
                              [](int on) { GamePlayState::Instance().IsTry = on; })},
         {"endless-abandoned", ReadOnly([] { return GameData::Instance().BackupData.EndlessIsQuitApp; })},
+        // The endless record, and what a run in hand has written down of itself.
+        {"endless-total", OfEndless(&EndlessInfor::TotalScore)},
+        {"endless-rank", OfEndless(&EndlessInfor::CurRank)},
+        {"endless-best", OfEndless(&EndlessInfor::BestWave)},
+        {"skip-items", Settable([](int id) { return Player().PLayerEndlessInfor().SkipItemNumber.at(id); },
+                                [](int id, int count) {
+                                    Player().PLayerEndlessInfor().SkipItemNumber.at(id) = count;
+                                    Player().SaveData();
+                                })},
+        {"endless-run-score", OfRun([](BackupData& run) -> int& { return run.EndlessScore; })},
+        {"endless-run-round", OfRun([](BackupData& run) -> int& { return run.EndlessRound; })},
+        {"endless-run-coins", OfRun([](BackupData& run) -> int& { return run.EndlessReward.at(0); })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
         {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},

@@ -58,6 +58,19 @@ void EndlessData::Check(TableCheck& check) const {
                      where);
         check.ExpectSprite(rank.RankIcon);
         CheckRewards(check, where, rank.Rewards);
+        // A rise pays no start items, so a rank that offered them would show what it never gives.
+        const auto pays = [&rank](EndlessRewardType type) {
+            return std::ranges::find(rank.Rewards, type, &EndlessRewardInfor::Type) != rank.Rewards.end();
+        };
+        check.Expect(std::ranges::all_of(rank.Rewards,
+                                         [](const EndlessRewardInfor& reward) {
+                                             return reward.Type == EndlessRewardType::Coin ||
+                                                    reward.Type == EndlessRewardType::Gem ||
+                                                    reward.Type >= EndlessRewardType::BadBox;
+                                         }),
+                     "{}: a rank pays only coins, gems and chests", where);
+        check.Expect(index == 0 || (pays(EndlessRewardType::Coin) && pays(EndlessRewardType::Gem)),
+                     "{}: a rank pays both coins and gems", where);
         ++index;
     }
 

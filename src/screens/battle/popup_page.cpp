@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/widgets/layout.h"
+#include "modes/endless/endless_endgame_popup.h"
 #include "platform/ads/pradd_ad_aggregate.h"
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
@@ -23,11 +24,20 @@ void PopupPage::Build() {
     _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
     _halloweenEndgame = AddPopup("HalloweenEndgame").Add<HalloweenEndgamePopup>(*this).Object();
+    BuildEndless();
     BuildMoreGames();
     _bossBattleCompletePopup = AddPopup("BossBattleWin").Add<BossBattlePopUpController>(*this, true);
     _bossBattleOverPopup = AddPopup("BossBattleOver").Add<BossBattlePopUpController>(*this, false);
     _skipBossBattlePopup = AddPopup("SkipBossBattle").Add<SkipBossBattlePopup>(*this);
     PopIn(*popups);
+}
+
+void PopupPage::BuildEndless() {
+    auto& endless = AddPopup("EndlessEndgame").Add<EndlessEndgamePopup>();
+    _endlessEndgame = endless.Object();
+    endless.OnNoClick = {this, &PopupPage::ButtonContinueClick};
+    endless.OnClaimClick = {this, &PopupPage::ButtonEndlessClaim};
+    OnEndlessPopup = {&endless, [&endless](bool isGameOver) { isGameOver ? endless.GameOver() : endless.MakeSure(); }};
 }
 
 // Under the pause popup, for the games that the settings name.

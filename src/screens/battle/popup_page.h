@@ -71,6 +71,7 @@ private:
     void Build() override;
     void OnDisable() override;
     void BuildMoreGames();
+    void BuildEndless();
 
     void Hold(SceneObject& popup);
     void SetupColor();

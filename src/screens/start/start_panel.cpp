@@ -138,6 +138,7 @@ void SelectItemStartGameUI::BuildRewards(SceneObject& panel) {
     _partShows = {AddWidget<AircraftPartShow>(*_groupReward, "ShipParts", Place::Centered({230, 116}), Ship, infor),
                   AddWidget<AircraftPartShow>(*_groupReward, "DroneParts", Place::Centered({230, 116}), Drone, infor)};
     _endlessItemGroup = AddRect(panel, "SkipItems", Place::AlongTop(220, 124, 64)).Object();
+    AddEndlessSkipItems(*_endlessItemGroup, *this);
 }
 
 SelectItemStartGameUI::CraftTile SelectItemStartGameUI::AddCraftTile(SceneObject& panel, bool isShip) {
@@ -264,4 +265,10 @@ void SelectItemStartGameUI::SetItemInfor(const SceneObject& item, bool isActive,
     _itemInfor->SetActive(isActive);
     _itemInfor->FindInChildren<Label>()->SetText(std::move(infor));
     _itemInfor->SetPosition(item.Position() + Vec2{0, 1.5f});
+    // Kept within the panel beside its outer tiles.
+    const RectTransform& bubble = _itemInfor->Get<RectTransform>();
+    const float width = _itemInfor->Parent()->Get<RectTransform>().Size().x;
+    const float room = std::max(0.0f, (width - bubble.Size().x) / 2 - 40);
+    const Vec2 local = _itemInfor->LocalPosition();
+    _itemInfor->SetLocalPosition({std::clamp(local.x, -room, room), local.y});
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/skeleton.h"
+#include "modes/endless/endless_skip_item.h"
 #include "ui/parts.h"
 
 class AircraftPartShow;
@@ -16,7 +17,7 @@ bool IsUnderpowered();
 /// The bomb's is the missiles' while that card is equipped.
 SpriteRef StartItemIcon(int index);
 
-class SelectItemStartGameUI : public Widget {
+class SelectItemStartGameUI : public Widget, public EndlessSkipHost {
 public:
     explicit SelectItemStartGameUI(StartPage& page) : page(page) {}
 
@@ -29,9 +30,9 @@ public:
     int ItemSelect() const { return _itemSelect; }
 
     void LoadData();
-    void SetEndlessItemSelect(bool isActive, SceneObject& parent);
+    void SetEndlessItemSelect(bool isActive, SceneObject& parent) override;
     /// A bubble over `item`.
-    void SetItemInfor(const SceneObject& item, bool isActive, std::string infor);
+    void SetItemInfor(const SceneObject& item, bool isActive, std::string infor) override;
 
 private:
     struct ButtonUseItem {
