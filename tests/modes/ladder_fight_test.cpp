@@ -14,27 +14,29 @@ int DroppedPieces() {
     return pieces;
 }
 
-TEST_F(LadderTest, EachBossComesDownToWhereWavePlayStandsItTunedForTheLadderAndAttacksWhenNoSkipIsOffered) {
+TEST_F(LadderTest, EachBossComesDownToItsOwnHeightTunedForTheLadderAndAttacksWhenNoSkipIsOffered) {
     struct Case {
         int key;
+        float height;
         bool tuned;
     };
-    for (const Case& c : {Case{3, true}, Case{10, true}, Case{1, true}, Case{12, false}, Case{13, false}}) {
+    for (const Case& c : {Case{3, 2.2f, true}, Case{10, 2.7f, true}, Case{1, 3.5f, true}, Case{6, 3.2f, true},
+                          Case{12, 4, false}, Case{13, 4, false}}) {
         UseLadder({Paying(c.key, {}, 1, 0), Paying(2, {}, 1, 0)});
         Fight();
         Boss& boss = Fighting();
-        EXPECT_NEAR(Controller()._boss->LocalPosition().y, 3.43f, 1e-3f) << c.key;
+        EXPECT_NEAR(Controller()._boss->LocalPosition().y, c.height, 1e-3f) << c.key;
         const float extra = c.tuned ? BossBattleEditData::Instance()->Find(c.key)->IncsHealthPoint : 0;
         const auto& twin = EnemyPool::Instance()->Pool.Spawn(BossResouceLoader::Instance().GetByIdBossBattle(c.key));
         EXPECT_NEAR(boss.EnemyBase->Hp, twin.Get<EnemyBase>().Hp + extra, 1e-3f) << c.key;
         EXPECT_TRUE(boss.IsAttacking) << c.key;
         EXPECT_TRUE(popups->Shown.empty());
     }
-    // From 6 down to 3.43 at two units a second.
+    // From 6 down to 2.2 at two units a second.
     UseLadder({Paying(3, {}, 1, 0), Paying(2, {}, 1, 0)});
     Scene::Load("LadderFight");
     Step();
-    Run(1.5f + 2 + 1.2f);
+    Run(1.5f + 2 + 1.8f);
     EXPECT_FALSE(Fighting().IsAttacking);
     Run(0.2f);
     EXPECT_TRUE(Fighting().IsAttacking);

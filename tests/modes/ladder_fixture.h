@@ -96,9 +96,7 @@ protected:
         Step();
         Run(1.5f + 2 + 0.1f);
         ASSERT_TRUE(Controller()._boss);
-        Run((BossBattleController::EntryHeight - BossBattleController::ArrivalHeight) /
-                BossBattleController::EntrySpeed +
-            0.1f);
+        Run((BossBattleController::EntryHeight - ArrivalOf(BossKey())) / BossBattleController::EntrySpeed + 0.1f);
     }
 
     /// Runs for so many seconds of the battle's own clock, which slows at a boss's death.
@@ -110,6 +108,7 @@ protected:
     }
 
     static int BossKey() { return Loader().CurrentBossKey; }
+    static float ArrivalOf(int key) { return BossBattleController::ArrivalHeight - BossBattleController::Offset(key); }
     static Boss& Fighting() { return Controller()._boss->Get<Boss>(); }
     static void KillBoss() { Fighting().EnemyBase->TakeDamage(1e9f, true); }
     static void HitAircraft() { PlayerController::Instance->HitPlayer(); }

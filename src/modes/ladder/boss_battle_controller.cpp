@@ -27,6 +27,23 @@ constexpr float ChestHeight = 3.2f, CoinHeight = 0.42f;
 
 } // namespace
 
+float BossBattleController::Offset(int bossNumber) {
+    switch (bossNumber) {
+    case 1:
+    case 8:
+        return diffPosY1;
+    case 3:
+        return diffPosY3 + 0.5f;
+    case 6:
+    case 7:
+        return diffPosY2;
+    case 10:
+        return diffPosY3;
+    default:
+        return 0;
+    }
+}
+
 void BossBattleController::OnAttach() {
     Instance = this;
     Offer(this);
@@ -67,14 +84,18 @@ Routine BossBattleController::LoadBattleMode() {
                             ->Pool.Spawn(BossResouceLoader::Instance().GetByIdBossBattle(ladder.CurrentBossKey))
                             .Object();
     _boss = boss;
-    if (Boss* fighter = boss.Find<Boss>(); fighter && ladder.BossBattleEditData) {
+    float offset = 0;
+    if (Boss* fighter = boss.Find<Boss>()) {
         const int number = fighter->Number();
-        if (const BossBattleEditDataBase* record = ladder.BossBattleEditData->Find(number);
-            record && number <= LastLadderBoss)
-            fighter->AssignVariableInBossBattle(*record);
+        if (number >= 1 && number <= LastLadderBoss) {
+            if (ladder.BossBattleEditData)
+                if (const BossBattleEditDataBase* record = ladder.BossBattleEditData->Find(number))
+                    fighter->AssignVariableInBossBattle(*record);
+            offset = Offset(number);
+        }
     }
     boss.SetLocalPosition({0, EntryHeight});
-    Tween::LocalMoveY(boss, ArrivalHeight, EntrySpeed)
+    Tween::LocalMoveY(boss, ArrivalHeight - offset, EntrySpeed)
         .SpeedBased()
         .Ease(Ease::Linear)
         .OnComplete(this, &BossBattleController::OfferSkip);

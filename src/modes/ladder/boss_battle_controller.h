@@ -13,10 +13,10 @@ class BossBattleController : public Component, public BossLadder {
 public:
     static inline Handle<BossBattleController> Instance;
 
-    /// A boss comes down from this height to `ArrivalHeight`, at `EntrySpeed` units a second. Our bosses are all
-    /// drawn to stand where wave play puts them, so each stands there in the ladder too: lower, its attacks leave the
-    /// aircraft too little room.
-    static constexpr float EntryHeight = 6, ArrivalHeight = 3.43f, EntrySpeed = 2;
+    /// How much lower than the others some bosses stand, by the shape of their bodies.
+    static constexpr float diffPosY1 = 0.5f, diffPosY2 = 0.8f, diffPosY3 = 1.3f;
+    /// A boss comes down from this height to `ArrivalHeight` less its offset, at `EntrySpeed` units a second.
+    static constexpr float EntryHeight = 6, ArrivalHeight = 4, EntrySpeed = 2;
     static constexpr const char* IsWonModeKey = GiftWonModeInfo::IsWonModeKey;
 
     /// The chests, or else the coins or gems, that fly out of a beaten boss.
@@ -30,6 +30,9 @@ public:
     DropGiftLooks _dropGift;
     /// The boss of this fight, once it is spawned.
     Handle<SceneObject> _boss;
+
+    /// The boss of that number stands this much lower.
+    static float Offset(int bossNumber);
 
     void StartGame() override { StartRoutine(LoadBattleMode()); }
     /// Loads the battle again, for the next boss.
