@@ -130,6 +130,25 @@ TEST_F(HalloweenTest, OwnedCraftAreNotSoldAgainAndTheirPumpkinsStay) {
     }
 }
 
+// A craft may come from another shop while the exchange's cells stand.
+TEST_F(HalloweenTest, ACraftOwnedAfterTheCellsWereBuiltIsLockedToo) {
+    Open(Saturday);
+    page->OpenExchange();
+    Run(1);
+    for (const AllRewardType type : {AllRewardType::Ship, AllRewardType::Drone}) {
+        const int id = OfferOf(type);
+        ASSERT_GE(id, 0);
+        const HalloweenRewardInfor& offer = HalloweenData::Instance()->rewardInfor.at(std::size_t(id));
+        const auto kind = std::size_t(offer.needed.type);
+        Bag().HalloweenItems.at(kind) = offer.needed.number;
+        ASSERT_FALSE(Cell(id).IsLock());
+        ASSERT_TRUE(Data().CurrentAircraftData.Buy(type == AllRewardType::Ship, offer.ExtendId, false));
+        Cell(id).Claim();
+        EXPECT_EQ(Bag().HalloweenItems.at(kind), offer.needed.number) << int(type);
+        EXPECT_TRUE(Cell(id).IsLock()) << int(type);
+    }
+}
+
 TEST_F(HalloweenTest, SpendingTheLastPumpkinsOfAKindGreysEveryOfferOfThatKind) {
     Open(Saturday);
     const HalloweenRewardInfor& coins = HalloweenData::Instance()->rewardInfor.front();
