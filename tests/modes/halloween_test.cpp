@@ -166,6 +166,25 @@ TEST_F(HalloweenTest, SpendingTheLastPumpkinsOfAKindGreysEveryOfferOfThatKind) {
         }
 }
 
+// The offer is saved as made when it shows, so leaving it unclaimed would lose it with the next build of the page.
+TEST_F(HalloweenTest, BackWaitsForTheFreeCandiesToBeClaimed) {
+    Calendar::Set(Saturday);
+    OpenMenus([](UIManager& ui) { ui.HalloweenPage = AddPage<HalloweenPage>(*ui.Pages); });
+    page = dynamic_cast<HalloweenPage*>(Ui().HalloweenPage.Get());
+    page->ShowPage();
+    Run(1);
+    ASSERT_TRUE(Find("FreeCandyPopup").ActiveSelf());
+    page->HideToBackToPrePage();
+    Run(1);
+    EXPECT_TRUE(page->IsShown());
+    ASSERT_TRUE(Find("FreeCandyPopup").ActiveSelf());
+    page->ClaimFreeCandy();
+    EXPECT_EQ(Bag().Candies, 3);
+    page->HideToBackToPrePage();
+    Run(1);
+    EXPECT_FALSE(page->IsShown());
+}
+
 TEST_F(HalloweenTest, TheDaysCandiesWaitBehindTheFirstVisitsAndComeOnce) {
     Calendar::Set(Saturday);
     *HalloweenPage::isGetFreeCandy = true;

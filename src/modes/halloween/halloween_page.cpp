@@ -273,6 +273,9 @@ void HalloweenPage::HideToBackToPrePage() {
         return BackPopup(*_buyCandy);
     if (_inforPopup->ActiveSelf())
         return BackPopup(*_inforPopup);
+    // The candies count as given once offered: they are taken before the page is left.
+    if (_freeCandyPopup->ActiveSelf())
+        return;
     PageBase::HideToBackToPrePage();
     if (std::exchange(isFromShip, false))
         if (const Handle<PageBase>& hangar = UIManager::Instance->EquipmentPage; hangar && !hangar->IsShown())
