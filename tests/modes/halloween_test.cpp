@@ -96,6 +96,24 @@ TEST_F(HalloweenTest, SixCandiesCostFiveGems) {
     EXPECT_TRUE(Ui().Announce->IsShown());
 }
 
+// A VIP pays less, and the button says how much.
+TEST_F(HalloweenTest, TheCandyPriceShownIsThePricePaid) {
+    for (const bool vip : {false, true}) {
+        Player().SetVip(vip);
+        Open(Saturday);
+        page->OpenBuyCandy();
+        Run(0.5f);
+        const Label* price = nullptr;
+        for (const Label* label : Find("BuyPopup").FindAllInChildren<Label>())
+            if (label->Object().Parent()->Name == "btnBuy")
+                price = label;
+        ASSERT_NE(price, nullptr);
+        Player().SetGem(100);
+        page->Buy6Candy();
+        EXPECT_EQ(price->Text(), std::to_string(100 - Player().Gem())) << vip;
+    }
+}
+
 TEST_F(HalloweenTest, TheBadgeShowsUntilTheExchangeIsOpenedAndThenForAnOfferInReach) {
     Open(Saturday);
     Saved::WriteInt(HalloweenPage::ShowNotifiKey, 0);
