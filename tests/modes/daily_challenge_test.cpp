@@ -173,6 +173,27 @@ TEST_F(DailyChallengeTest, AnOwnedCraftIsLockedWhateverTheBalance) {
     EXPECT_TRUE(Item(3).IsLock()) << "once bought, it can't be bought again";
 }
 
+// The back key is not held up by the flight: the shop that opens again is clear.
+TEST_F(DailyChallengeTest, BackDuringAFlightLeavesNoShadeForTheNextVisit) {
+    Tickets() = 120;
+    Show();
+    page->OnShopClicked();
+    Run(0.5f);
+    Item(1).BuyButton().Press();
+    Run(0.5f);
+    ASSERT_TRUE(page->Object().FindChild("Shop/EarnedPanel")->ActiveSelf());
+    page->HideToBackToPrePage();
+    Run(3);
+    page->OnShopClicked();
+    Run(0.5f);
+    EXPECT_FALSE(page->Object().FindChild("Shop/EarnedPanel")->ActiveSelf());
+    EXPECT_FALSE(page->Object().FindChild("Shop/EarnedIcon")->ActiveSelf());
+    Item(1).BuyButton().Press();
+    Run(2.5f);
+    EXPECT_EQ(Tickets(), 0) << "the shop still sells";
+    EXPECT_FALSE(page->Object().FindChild("Shop/EarnedPanel")->ActiveSelf());
+}
+
 // Back closes the shop first; from the hangar, leaving the page goes back to the hangar.
 TEST_F(DailyChallengeTest, BackClosesTheShopFirstAndReturnsToTheHangarItCameFrom) {
     Ui().EquipmentPage->ShowPage();

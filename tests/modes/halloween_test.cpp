@@ -96,6 +96,24 @@ TEST_F(HalloweenTest, SixCandiesCostFiveGems) {
     EXPECT_TRUE(Ui().Announce->IsShown());
 }
 
+// A VIP pays less, and the button says how much.
+TEST_F(HalloweenTest, TheCandyPriceShownIsThePricePaid) {
+    for (const bool vip : {false, true}) {
+        Player().SetVip(vip);
+        Open(Saturday);
+        page->OpenBuyCandy();
+        Run(0.5f);
+        const Label* price = nullptr;
+        for (const Label* label : Find("BuyPopup").FindAllInChildren<Label>())
+            if (label->Object().Parent()->Name == "btnBuy")
+                price = label;
+        ASSERT_NE(price, nullptr);
+        Player().SetGem(100);
+        page->Buy6Candy();
+        EXPECT_EQ(price->Text(), std::to_string(100 - Player().Gem())) << vip;
+    }
+}
+
 TEST_F(HalloweenTest, TheBadgeShowsUntilTheExchangeIsOpenedAndThenForAnOfferInReach) {
     Open(Saturday);
     Saved::WriteInt(HalloweenPage::ShowNotifiKey, 0);
@@ -130,6 +148,25 @@ TEST_F(HalloweenTest, OwnedCraftAreNotSoldAgainAndTheirPumpkinsStay) {
     }
 }
 
+// A craft may come from another shop while the exchange's cells stand.
+TEST_F(HalloweenTest, ACraftOwnedAfterTheCellsWereBuiltIsLockedToo) {
+    Open(Saturday);
+    page->OpenExchange();
+    Run(1);
+    for (const AllRewardType type : {AllRewardType::Ship, AllRewardType::Drone}) {
+        const int id = OfferOf(type);
+        ASSERT_GE(id, 0);
+        const HalloweenRewardInfor& offer = HalloweenData::Instance()->rewardInfor.at(std::size_t(id));
+        const auto kind = std::size_t(offer.needed.type);
+        Bag().HalloweenItems.at(kind) = offer.needed.number;
+        ASSERT_FALSE(Cell(id).IsLock());
+        ASSERT_TRUE(Data().CurrentAircraftData.Buy(type == AllRewardType::Ship, offer.ExtendId, false));
+        Cell(id).Claim();
+        EXPECT_EQ(Bag().HalloweenItems.at(kind), offer.needed.number) << int(type);
+        EXPECT_TRUE(Cell(id).IsLock()) << int(type);
+    }
+}
+
 TEST_F(HalloweenTest, SpendingTheLastPumpkinsOfAKindGreysEveryOfferOfThatKind) {
     Open(Saturday);
     const HalloweenRewardInfor& coins = HalloweenData::Instance()->rewardInfor.front();
@@ -145,6 +182,25 @@ TEST_F(HalloweenTest, SpendingTheLastPumpkinsOfAKindGreysEveryOfferOfThatKind) {
         if (HalloweenData::Instance()->rewardInfor.at(std::size_t(cell->id())).needed.type == coins.needed.type) {
             EXPECT_EQ(cell->Object().FindChild("btnClaim")->Get<Image>().Sprite, Exchange().imgCantClaim) << cell->id();
         }
+}
+
+// The offer is saved as made when it shows, so leaving it unclaimed would lose it with the next build of the page.
+TEST_F(HalloweenTest, BackWaitsForTheFreeCandiesToBeClaimed) {
+    Calendar::Set(Saturday);
+    OpenMenus([](UIManager& ui) { ui.HalloweenPage = AddPage<HalloweenPage>(*ui.Pages); });
+    page = dynamic_cast<HalloweenPage*>(Ui().HalloweenPage.Get());
+    page->ShowPage();
+    Run(1);
+    ASSERT_TRUE(Find("FreeCandyPopup").ActiveSelf());
+    page->HideToBackToPrePage();
+    Run(1);
+    EXPECT_TRUE(page->IsShown());
+    ASSERT_TRUE(Find("FreeCandyPopup").ActiveSelf());
+    page->ClaimFreeCandy();
+    EXPECT_EQ(Bag().Candies, 3);
+    page->HideToBackToPrePage();
+    Run(1);
+    EXPECT_FALSE(page->IsShown());
 }
 
 TEST_F(HalloweenTest, TheDaysCandiesWaitBehindTheFirstVisitsAndComeOnce) {

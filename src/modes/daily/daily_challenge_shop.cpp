@@ -159,6 +159,16 @@ void DailyChallengeShop::OnAttach() {
     CreateItem();
 }
 
+// A flight ends with the shop that closes under it, by the back key, which its shade does not hold up.
+void DailyChallengeShop::OnEnable() {
+    Widget::OnEnable();
+    if (!_earnedPanel)
+        return;
+    Tween::KillAll(_earnedIcon->Object());
+    _earnedPanel->SetActive(false);
+    _earnedIcon->Object().SetActive(false);
+}
+
 void DailyChallengeShop::CreateItem() {
     SceneObject& content = _shopScroll->Content().Object();
     const int offers = int(DailyChallengeData::Instance()->Rewards.size());

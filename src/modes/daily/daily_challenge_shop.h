@@ -56,6 +56,7 @@ public:
 
 private:
     void OnAttach() override;
+    void OnEnable() override;
     void CreateItem();
 
     DailyChallengePage& page;

@@ -151,6 +151,8 @@ void HalloweenReward::CheckLock() {
 void HalloweenReward::CheckCanClaim() {
     if (!myInfor)
         return;
+    // A craft may have come from another shop since the cell was built.
+    CheckLock();
     const bool can = !_isLock && CanClaim(*myInfor);
     _btnClaimImg->Sprite = can ? page->imgCanClaim : page->imgCantClaim;
     _txtNeeded->Style.color = can ? page->canClaim : page->canNotClaim;
@@ -159,6 +161,7 @@ void HalloweenReward::CheckCanClaim() {
 }
 
 void HalloweenReward::Claim() {
+    CheckLock();
     if (_isLock)
         return;
     const HalloweenRewardInfor& offer = *myInfor;

@@ -5,6 +5,7 @@
 #include "data/modes/halloween_data.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"
+#include "economy/vip/price_shower.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -273,6 +274,9 @@ void HalloweenPage::HideToBackToPrePage() {
         return BackPopup(*_buyCandy);
     if (_inforPopup->ActiveSelf())
         return BackPopup(*_inforPopup);
+    // The candies count as given once offered: they are taken before the page is left.
+    if (_freeCandyPopup->ActiveSelf())
+        return;
     PageBase::HideToBackToPrePage();
     if (std::exchange(isFromShip, false))
         if (const Handle<PageBase>& hangar = UIManager::Instance->EquipmentPage; hangar && !hangar->IsShown())
@@ -388,6 +392,8 @@ void HalloweenPage::OpenExchange() {
 }
 
 void HalloweenPage::OpenBuyCandy() {
+    // A VIP's discount comes off the payment, so it comes off the price shown.
+    _btnBuyCandy->SetText(PriceShower::ShowPrice(CandyPrice, true));
     ShowPopup(*_buyCandy);
 }
 
