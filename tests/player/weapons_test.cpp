@@ -186,6 +186,28 @@ TEST_F(Weapons, ABeamEndsAtTheFirstTargetAndMakesNoSparksDuringAPause) {
     }
 }
 
+TEST_F(Weapons, EachBeamHurtsOnItsOwnTimerAndAWideSetSweepsAlongItsAngles) {
+    const auto hurtIn = [this](Vec2 at) {
+        const EnemyBase& enemy = PlaceEnemy(at);
+        Run(3);
+        const float damage = DamageTo(enemy);
+        EnemyPool::Instance()->DespawnAll();
+        return damage;
+    };
+    // The evolved pair of beams, both on an enemy in the middle, and one on an enemy to the right.
+    Choose(Prism, 3);
+    Fly();
+    const float both = hurtIn({0, 0}), one = hurtIn({0.5f, 0});
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(both, 2 * one, 0.1f * one);
+
+    // The outermost of five super beams leans right, and reaches what no straight beam could.
+    Choose(Prism, 5);
+    Fly();
+    Plane().SetSuper();
+    EXPECT_GT(hurtIn({1.6f, 2}), 0);
+}
+
 TEST_F(Weapons, ABulletStopsAtItsFirstTargetAndTheDiscCutsOnEverWeaker) {
     const std::pair<const char*, std::array<float, 3>> cases[] = {{"Falcon", {100, 0, 0}}, {"Disc", {100, 90, 81}}};
     for (const auto& [shot, expected] : cases) {
