@@ -152,6 +152,27 @@ TEST_F(ProfileTest, LockedAvatarCannotBeChosenUntilItsProgressArrives) {
     EXPECT_EQ(Player().PlayerProfile().AvatarID, 3);
 }
 
+// The ribbon's gold chevrons reach 77 units in from each of its ends, as its art draws them.
+TEST_F(ProfileTest, EveryTitleOfTheChooserIsWrittenBetweenTheChevronsOfItsRibbon) {
+    constexpr float ChevronReach = 77;
+    ProfileChangePopup& popup = page->ChangePopup();
+    const std::pair<std::function<void()>, const char*> choosers[] = {
+        {[&popup] { popup.OpenChangeItem(ProfileChangeType::Avatar); }, "选择你的头像"},
+        {[&popup] { popup.OpenChangeItem(ProfileChangeType::Ship); }, "选择你最喜欢的飞机"},
+        {[&popup] { popup.OpenChangeCard(); }, "选择你最喜欢的装置"},
+    };
+    for (const auto& [open, title] : choosers) {
+        open();
+        Run(1);
+        const Label& label = popup.Object().FindChild("Panel/Ribbon/Title")->Get<Label>();
+        ASSERT_EQ(label.Text(), title);
+        const float ribbon = label.Object().Parent()->Get<RectTransform>().Size().x;
+        EXPECT_LE(label.Layout().Size().x, ribbon - 2 * ChevronReach) << title;
+        EXPECT_FALSE(label.Overflows()) << title;
+        EXPECT_GE(label.Layout().Size().y, 50) << title;
+    }
+}
+
 // The chooser's cards are the records of the moment, even after a resume has loaded new ones.
 TEST_F(ProfileTest, FavouriteCardLandsOnTheLiveRecordAfterAResume) {
     Data().Inventory.AddCard(PlayerCard(0));

@@ -25,6 +25,8 @@ void ProfileChangePopup::Build(ProfilePage& owner) {
     page = owner;
     const Dialog dialog = AddDialog(Object(), "", {960, 1280});
     _txtTitle = dialog.title;
+    // Wider than most, for the longest of its three titles, and still clear of the close button.
+    _txtTitle->Object().Parent()->Get<RectTransform>().SetWidth(720);
     _btnBack = dialog.AddClose();
     _btnBack->OnClick.Add(this, &ProfileChangePopup::Hide);
     dialog.shade.OnClick.Add(this, &ProfileChangePopup::Hide);
