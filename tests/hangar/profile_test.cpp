@@ -1,3 +1,4 @@
+#include "data/cards/card_data.h"
 #include "data/quests/quest_controller.h"
 #include "engine/core/files.h"
 #include "engine/render/screen_capture.h"
@@ -170,6 +171,31 @@ TEST_F(ProfileTest, EveryTitleOfTheChooserIsWrittenBetweenTheChevronsOfItsRibbon
         EXPECT_LE(label.Layout().Size().x, ribbon - 2 * ChevronReach) << title;
         EXPECT_FALSE(label.Overflows()) << title;
         EXPECT_GE(label.Layout().Size().y, 50) << title;
+    }
+}
+
+// Every kind of card, in the chooser and in the slots, shows all of its effect within its frame.
+TEST_F(ProfileTest, EveryCardShowsItsWholeEffectInTheChooserAndTheSlots) {
+    const auto catalogue = CardData::Instance();
+    const int kinds = int(catalogue->Cards.size());
+    for (int index = 0; index < kinds; ++index) {
+        PlayerCard card(index, 0, 9, catalogue->Cards[std::size_t(index)].GetEffect(9, true));
+        card.IsFavorite = {index % 3 == 0, index % 3 == 1, index % 3 == 2};
+        Data().Inventory.AddCard(card);
+    }
+    page->ShowPage();
+    page->ChangePopup().OpenChangeCard();
+    Run(1);
+    std::vector<const ProfileCard*> shown;
+    for (const Handle<ProfileCardForChoose>& choice : page->ChangePopup().Cards())
+        shown.push_back(choice.Get());
+    for (const ProfileCard* slot :
+         page->Object().FindChild("Body/Content/Cards/Slots")->FindAllInChildren<ProfileCard>())
+        shown.push_back(slot);
+    ASSERT_GE(shown.size(), std::size_t(kinds));
+    for (const ProfileCard* card : shown) {
+        const Label& effect = card->Object().FindChild("txtEffect")->Get<Label>();
+        EXPECT_FALSE(effect.Overflows()) << card->Object().Path() << ": " << effect.Text();
     }
 }
 

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr Vec2 ItemSize{230, 230}, ChoiceSize{250, 330};
+// A card to choose is laid out as the slots are, with as much room under its picture for the effect.
+constexpr Vec2 ItemSize{230, 230}, ChoiceSize{260, 400};
 
 bool Unlocked(int avatar) {
     const std::vector<AvatarProgress>& progress = QuestController::Instance().AllAvatarProgress;
