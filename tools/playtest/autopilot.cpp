@@ -62,6 +62,8 @@ void Autopilot::Steer() {
         finger = {0, -2};
         return InputFeed::PointerDown(Finger, Screen::ToPixel(*finger));
     }
+    if (still)
+        return;
     *finger += ChooseVelocity(here, ChooseGoal(here)) * StepTime;
     InputFeed::PointerMove(Finger, Screen::ToPixel(*finger));
 }

@@ -12,6 +12,9 @@ class SceneObject;
 
 class Autopilot {
 public:
+    /// A `still` one puts its finger down and never moves it: the aircraft only fires.
+    explicit Autopilot(bool still = false) : still(still) {}
+
     /// Feeds the finger's events for the coming step.
     void Steer();
     void LiftFinger();
@@ -36,6 +39,7 @@ private:
     Vec2 ChooseVelocity(Vec2 here, Vec2 goal) const;
     float Danger(Vec2 here, Vec2 velocity) const;
 
+    bool still = false;
     std::vector<Thing> threats, targets;
     std::vector<Column> crushes;
     /// By the colliders' lives.
