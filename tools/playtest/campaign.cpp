@@ -1,6 +1,8 @@
 #include "playtest/campaign.h"
 
 #include "data/aircraft/aircraft_tables.h"
+#include "data/economy/black_market_data.h"
+#include "data/economy/black_market_slot_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
@@ -29,6 +31,8 @@ constexpr int SectorLevels = 6;
 constexpr int MaximumDeaths = 3;
 /// One unit of fuel comes back in this time, and the game is closed a little longer than it needs.
 constexpr int FuelMinutes = 5;
+/// So many levels before the top of its rank, a craft's parts are worth buying.
+constexpr int PartsAhead = 8;
 
 PlayerInfo& Player() {
     return GameData::Instance().PlayerInfo;
@@ -112,6 +116,13 @@ public:
         }
         figures.cleared = Player().CurrentLevel();
         figures.finalPower = Power();
+        figures.finalGems = Player().Gem();
+        const auto describe = [](const Craft& craft) {
+            const ShipDataInfor& record = craft.Record();
+            return fmt::format("{}:{}/{}+{}", craft.index, record.Level, record.Rank, record.EvolveItemNum);
+        };
+        figures.ship = describe({true, Player().IndexShip()});
+        figures.drone = Player().IndexDrone() >= 0 ? describe({false, Player().IndexDrone()}) : "none";
         figures.gameHours = (double(driver.Steps()) / Time::StepsPerSecond + awaySeconds) / 3600;
         return figures;
     }
@@ -269,6 +280,9 @@ private:
         ClaimQuests("AchievementTab");
         FreeSpin();
         OpenChests();
+        BuyParts();
+        for (const bool isShip : {true, false})
+            EquipStrongest(isShip);
         Upgrade();
     }
 
@@ -285,6 +299,7 @@ private:
             if (!point)
                 break;
             Tap(*point);
+            ++figures.claims;
             Run(1);
             while (Tend()) {
             }
@@ -295,8 +310,8 @@ private:
     void FreeSpin() {
         if (!Shows("NotifiSpin") || !TapIf("ToSpinPage"))
             return;
-        if (TapIf("FreeSpin", 3)) {
-            RunUntil([] { return Shows("确定"); }, 12);
+        if (TapIf("FreeSpin", 3) && RunUntil([] { return Shows("确定"); }, 12)) {
+            ++figures.spins;
             TapIf("确定", 3);
         }
         GoHome();
@@ -312,6 +327,7 @@ private:
                 Run(0.5f);
                 if (!TapIf("OpenBox"))
                     break;
+                ++figures.chestsOpened;
                 RunUntil([] { return Shows("OpenedPanel"); }, 3);
                 Run(2);
                 Tend();
@@ -357,15 +373,91 @@ private:
         GoHome();
     }
 
+    /// Of the ships or the drones, the one with the most power as it stands, as soon as it is owned.
+    void EquipStrongest(bool isShip) {
+        const std::vector<ShipDataInfor>& owned = GameData::Instance().CurrentAircraftData.List(isShip);
+        const int equipped = isShip ? Player().IndexShip() : Player().IndexDrone();
+        int best = equipped;
+        for (int index = 0; index < std::ssize(owned); ++index) {
+            const Craft craft{isShip, index};
+            if (owned[index].Level >= 0 &&
+                (best < 0 || craft.PowerAt(owned[index].Level) > Craft{isShip, best}.PowerAt(owned[best].Level)))
+                best = index;
+        }
+        if (best == equipped)
+            return;
+        OpenCraft({isShip, best});
+        Tap(fmt::format("EquipmentPage/Item{}", best));
+        Run(0.5f);
+        const std::string name = WithRoster(isShip, [&](const auto& rows) { return rows.at(best).Name; });
+        if (TextOf("RightPanel/Name") != name)
+            throw Failure(fmt::format("cell {} of the hangar shows {}, not {}", best, TextOf("RightPanel/Name"), name));
+        Tap("LeftPanel/Equip");
+        if (!RunUntil([&] { return (isShip ? Player().IndexShip() : Player().IndexDrone()) == best; }, 3))
+            throw Failure(fmt::format("{} was not equipped", name));
+        ++figures.equips;
+    }
+
     /// Its page in the hangar, from wherever the player is.
     void OpenCraft(const Craft& craft) {
-        if (hangarOf && *hangarOf == craft.isShip && TapPoint("RightPanel/UpgradeByCoin"))
+        if (hangarOf && *hangarOf == craft.isShip && Shows("EquipmentPage") && TakesInput() &&
+            TextOf("RightPanel/Name") ==
+                WithRoster(craft.isShip, [&](const auto& rows) { return rows.at(craft.index).Name; }))
             return;
         GoHome();
-        Tap(craft.isShip ? "ToShip" : "ToDrone");
+        // The home page shows no drone until one is equipped, but the hangar always has their tab.
+        Tap("ToShip");
         RunUntil([] { return Shows("EquipmentPage") && TakesInput(); }, Patience);
+        Tap(craft.isShip ? "ShipTab" : "DroneTab");
         Run(1);
+        if (TextOf("RightPanel/Name") !=
+            WithRoster(craft.isShip, [&](const auto& rows) { return rows.at(craft.index).Name; }))
+            Tap(fmt::format("EquipmentPage/Item{}", craft.index));
+        Run(0.5f);
         hangarOf = craft.isShip;
+    }
+
+    /// The parts that the equipped craft will soon need to evolve, from the black market, when they are offered.
+    void BuyParts() {
+        std::vector<Craft> wanting;
+        for (const bool isShip : {true, false}) {
+            const int index = isShip ? Player().IndexShip() : Player().IndexDrone();
+            if (index < 0)
+                continue;
+            const Craft craft{isShip, index};
+            const ShipDataInfor& record = craft.Record();
+            const auto need = WithRoster(isShip, [&](const auto& rows) -> std::optional<AircraftEvolveData> {
+                const auto& data = rows.at(index).EvolveDatas;
+                return HasIndex(data, record.Rank - 1) ? std::optional(data[record.Rank - 1]) : std::nullopt;
+            });
+            if (need && record.Level >= need->MaxLvl - PartsAhead && record.EvolveItemNum < need->ItemNum)
+                wanting.push_back(craft);
+        }
+        if (wanting.empty() || !TapIf("MarketTab"))
+            return;
+        Run(1);
+        const BlackMarketSlotData& market = GameData::Instance().BlackMarketSlotData;
+        for (int slot = 0; slot < BlackMarketData::MaxSlots; ++slot) {
+            if (!market.CheckUnlock(slot) || market.GetSold(slot))
+                continue;
+            const BlackMarketSlotInfor& offer =
+                BlackMarketData::Instance()->Slot.at(slot).SlotInfor.at(market.GetSlotInforId(slot));
+            const bool wanted = std::ranges::any_of(wanting, [&](const Craft& craft) {
+                return offer.ItemType == (craft.isShip ? AllRewardType::ShipPart : AllRewardType::DronePart) &&
+                       offer.ItemExtendId == craft.index;
+            });
+            const std::string price = TextOf(fmt::format("Slot{}/btnBuy", slot));
+            // Only for coins: a price in videos reads "0/3".
+            if (!wanted || price.find('/') != price.npos || NumberIn(price) > Player().Gold())
+                continue;
+            const int gold = Player().Gold();
+            Tap(fmt::format("Slot{}/btnBuy", slot));
+            if (RunUntil([&] { return Player().Gold() < gold; }, 3))
+                ++figures.partsBought;
+            while (Tend()) {
+            }
+        }
+        GoHome();
     }
 
     void Evolve(const Craft& craft) {
@@ -376,6 +468,7 @@ private:
         Tap("Infor/Evolve");
         if (!RunUntil([&] { return craft.Record().Rank > rank; }, 3))
             throw Failure("an evolution that was paid for did not happen");
+        ++figures.evolutions;
         RunUntil([] { return Shows("Evolving/Completed"); }, 30);
         TapIf("Completed", Patience);
         RunUntil([] { return !Shows("EvolvePopup"); }, Patience);
@@ -431,6 +524,7 @@ private:
         const int fuel = NumberIn(TextOf("StartPage/Play/Cost"));
         if (Player().Fuel() < fuel) {
             GoHome();
+            ++figures.fuelWaits;
             Away(TimeSpan::FromMinutes(double((fuel - Player().Fuel()) * FuelMinutes + 1)));
             return false;
         }

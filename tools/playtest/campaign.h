@@ -40,7 +40,11 @@ struct CampaignFigures {
     int mostAttempts = 0;
     /// Coins earned and spent in each sector that it played, counting each sector from its first battle.
     std::vector<std::int64_t> coinsEarned, coinsSpent;
-    int finalPower = 0;
+    int finalPower = 0, finalGems = 0;
+    /// The equipped craft at the end: "index:level/rank+parts".
+    std::string ship, drone;
+    /// What it did between battles.
+    int claims = 0, chestsOpened = 0, spins = 0, evolutions = 0, partsBought = 0, equips = 0, fuelWaits = 0;
     double gameHours = 0;
     /// What stopped it, empty when it got to the end.
     std::string failure;
