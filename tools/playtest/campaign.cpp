@@ -565,10 +565,12 @@ private:
                 Tend();
                 continue;
             }
-            // Revived with coins while it has them, and otherwise let go.
-            if (const std::optional<Vec2> coin = TakesInput() ? TapPoint("ByCoin") : std::nullopt) {
+            // Revived with coins while it has them, or else with gems, and otherwise let go.
+            if (TakesInput() && TapPoint("ByCoin")) {
                 ++deaths;
                 if (NumberIn(TextOf("ByCoin")) <= Player().Gold() && TapIf("ByCoin", 1))
+                    continue;
+                if (NumberIn(TextOf("ByGem")) <= Player().Gem() && TapIf("ByGem", 1))
                     continue;
                 RunUntil([] { return !Shows("ByCoin"); }, 30);
             }
