@@ -12,10 +12,12 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
+#include "hangar/equipment/item_show.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 #include "playtest/values.h"
 #include "ui/pages/loading.h"
+#include "ui/pages/ui_manager.h"
 #include "ui/theme.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/widgets/button_animation.h"
@@ -33,6 +35,8 @@ constexpr int MaximumDeaths = 3;
 constexpr int FuelMinutes = 5;
 /// So many levels before the top of its rank, a craft's parts are worth buying.
 constexpr int PartsAhead = 8;
+/// Cards fed at once.
+constexpr int FeedSlots = 5;
 
 PlayerInfo& Player() {
     return GameData::Instance().PlayerInfo;
@@ -284,6 +288,7 @@ private:
         for (const bool isShip : {true, false})
             EquipStrongest(isShip);
         Upgrade();
+        Cards();
     }
 
     void ClaimQuests(std::string_view tab) {
@@ -396,6 +401,67 @@ private:
         if (!RunUntil([&] { return (isShip ? Player().IndexShip() : Player().IndexDrone()) == best; }, 3))
             throw Failure(fmt::format("{} was not equipped", name));
         ++figures.equips;
+    }
+
+    /// The cards that the hangar's grid shows, by what a player sees of them.
+    static std::vector<std::pair<SceneObject*, std::shared_ptr<IItemShowable>>> CardCells() {
+        std::vector<std::pair<SceneObject*, std::shared_ptr<IItemShowable>>> cells;
+        for (int cell = 0; cell < 60; ++cell)
+            for (SceneObject* object : FindOnScreen(fmt::format("EquipmentPage/Item{}", cell)))
+                if (const auto* show = object->Find<ItemShow>(); show && show->Data())
+                    cells.emplace_back(object, show->Data());
+        return cells;
+    }
+
+    /// A power card first, and then the more stars the better.
+    static int Worth(const IItemShowable& card) {
+        return (card.CardType() == CardType::CombatPower ? 10 : 0) + card.NumberStarShow();
+    }
+
+    /// Equips the best card that it holds, and feeds it the lesser ones with the coins that are left.
+    void Cards() {
+        if (GameData::Instance().Inventory.Cards.empty())
+            return;
+        GoHome();
+        hangarOf.reset();
+        Tap("ToShip");
+        RunUntil([] { return Shows("EquipmentPage") && TakesInput(); }, Patience);
+        Tap("CardTab");
+        Run(1);
+        const auto cells = CardCells();
+        const auto equipped = std::ranges::find_if(cells, [](const auto& cell) { return cell.second->IsEquip(); });
+        const auto best = std::ranges::max_element(
+            cells, {}, [](const auto& cell) { return cell.second->IsEquip() ? -1 : Worth(*cell.second); });
+        if (best != cells.end() && !best->second->IsEquip() &&
+            (equipped == cells.end() || Worth(*best->second) > Worth(*equipped->second))) {
+            const int before = Player().Card().Index;
+            Tap(Pointers::ScreenCenter(*best->first));
+            Tap("LeftPanel/Equip");
+            if (RunUntil([&] { return Player().Card().Index != before; }, 3))
+                ++figures.equips;
+            return GoHome();
+        }
+        if (equipped == cells.end())
+            return GoHome();
+        const int worth = Worth(*equipped->second);
+        Tap(Pointers::ScreenCenter(*equipped->first));
+        if (!TapIf("RightPanel/CardUpgrade"))
+            return GoHome();
+        RunUntil([] { return Shows("UpgradePanel") && TakesInput(); }, Patience);
+        Run(0.5f);
+        int chosen = 0;
+        for (const auto& [object, card] : CardCells())
+            if (chosen < FeedSlots && Worth(*card) < worth) {
+                Tap(Pointers::ScreenCenter(*object));
+                ++chosen;
+            }
+        const int price = NumberIn(TextOf("UpgradePanel/Price/Cost"));
+        if (chosen > 0 && price <= Player().Gold() && TapIf("UpgradePanel/Upgrade")) {
+            ++figures.feeds;
+            Run(0.5f);
+            RunUntil([] { return !UIManager::IsLockClick; }, Patience);
+        }
+        GoHome();
     }
 
     /// Its page in the hangar, from wherever the player is.
