@@ -547,7 +547,7 @@ private:
     /// The first start takes a new player through a battle of its own, which is none of the campaign's levels.
     void Tutorial() {
         driver.SetAutopilot(true);
-        const auto done = [this] {
+        const auto done = [] {
             return TutorialController::Instance().CheckHasKey(TutorialKey::OpenBox) && !Shows("OpenedPanel") &&
                    !Shows("Tutorial/Screen") && Scene::Name() == SceneName::Menus;
         };
