@@ -11,7 +11,6 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/pointer.h"
 #include "hangar/equipment/item_show.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
@@ -50,14 +49,6 @@ bool Shows(std::string_view thing) {
     return !FindOnScreen(thing).empty();
 }
 
-/// The text of the first label on or under the thing.
-std::string TextOf(std::string_view thing) {
-    for (const SceneObject* object : FindOnScreen(thing))
-        if (const auto* label = object->FindInChildren<Label>(SceneObject::Among::Active))
-            return label->Text();
-    return "";
-}
-
 int NumberIn(const std::string& text) {
     int number = 0;
     for (const char c : text)
@@ -80,6 +71,9 @@ struct Craft {
     ShipDataInfor& Record() const { return GameData::Instance().CurrentAircraftData.List(isShip).at(index); }
     int PowerAt(int level) const {
         return WithRoster(isShip, [&](const auto& rows) { return rows.at(index).PowerAt(level); });
+    }
+    std::string Name() const {
+        return WithRoster(isShip, [&](const auto& rows) { return rows.at(index).Name; });
     }
     int Levels() const {
         return WithRoster(isShip, [&](const auto& rows) { return rows.at(index).LevelCount(); });
@@ -181,20 +175,8 @@ private:
 
     // Taps, as a player gives them: on what has come to rest, and is not covered.
 
-    std::optional<Vec2> WhenReady(std::string_view thing, float patience) {
-        std::optional<Vec2> last;
-        const auto atRest = [&] {
-            const std::optional<Vec2> now = TakesInput() ? TapPoint(thing) : std::nullopt;
-            const std::optional<Vec2> before = std::exchange(last, now);
-            return now && before && Distance(*now, *before) < 1;
-        };
-        if (!RunUntil(atRest, patience))
-            return std::nullopt;
-        return last;
-    }
-
     bool TapIf(std::string_view thing, float patience = 2) {
-        const std::optional<Vec2> point = WhenReady(thing, patience);
+        const std::optional<Vec2> point = WhenReady(driver, thing, patience);
         if (point)
             Tap(*point);
         return bool(point);
@@ -203,6 +185,13 @@ private:
     void Tap(std::string_view thing) {
         if (!TapIf(thing, Patience))
             throw Failure(fmt::format("{} ({})", WhyNotTappable(thing), Screen()));
+    }
+
+    void Tap(const SceneObject& object) {
+        const std::optional<Vec2> point = TapPoint(object);
+        if (!point)
+            throw Failure(fmt::format("{} is covered ({})", object.Path(), Screen()));
+        Tap(*point);
     }
 
     void Tap(Vec2 point) {
@@ -214,17 +203,6 @@ private:
         RunUntil(TakesInput, Patience);
         driver.PressKey(Key::Back);
         CountCoins();
-    }
-
-    /// The first of these objects that a tap reaches.
-    static std::optional<Vec2> Reachable(const std::vector<SceneObject*>& objects) {
-        for (const SceneObject* object : objects) {
-            const Vec2 point = Pointers::ScreenCenter(*object);
-            const SceneObject* pressed = Pointers::PressTarget(point);
-            if (pressed && (object->IsWithin(*pressed) || pressed->IsWithin(*object)))
-                return point;
-        }
-        return std::nullopt;
     }
 
     /// The scene and the pages, for a failure's message.
@@ -296,11 +274,10 @@ private:
             return;
         Run(1.5f);
         for (int claims = 0; claims < 40; ++claims) {
-            std::vector<SceneObject*> claimable;
-            for (SceneObject* claim : FindOnScreen("Claim"))
-                if (Golden(*claim))
-                    claimable.push_back(claim);
-            const std::optional<Vec2> point = Reachable(claimable);
+            std::optional<Vec2> point;
+            for (const SceneObject* claim : FindOnScreen("Claim"))
+                if (!point && Golden(*claim))
+                    point = TapPoint(*claim);
             if (!point)
                 break;
             Tap(*point);
@@ -394,9 +371,9 @@ private:
         OpenCraft({isShip, best});
         Tap(fmt::format("EquipmentPage/Item{}", best));
         Run(0.5f);
-        const std::string name = WithRoster(isShip, [&](const auto& rows) { return rows.at(best).Name; });
-        if (TextOf("RightPanel/Name") != name)
-            throw Failure(fmt::format("cell {} of the hangar shows {}, not {}", best, TextOf("RightPanel/Name"), name));
+        const std::string name = Craft{isShip, best}.Name();
+        if (TextOn("RightPanel/Name") != name)
+            throw Failure(fmt::format("cell {} of the hangar shows {}, not {}", best, TextOn("RightPanel/Name"), name));
         Tap("LeftPanel/Equip");
         if (!RunUntil([&] { return (isShip ? Player().IndexShip() : Player().IndexDrone()) == best; }, 3))
             throw Failure(fmt::format("{} was not equipped", name));
@@ -435,7 +412,7 @@ private:
         if (best != cells.end() && !best->second->IsEquip() &&
             (equipped == cells.end() || Worth(*best->second) > Worth(*equipped->second))) {
             const int before = Player().Card().Index;
-            Tap(Pointers::ScreenCenter(*best->first));
+            Tap(*best->first);
             Tap("LeftPanel/Equip");
             if (RunUntil([&] { return Player().Card().Index != before; }, 3))
                 ++figures.equips;
@@ -444,7 +421,7 @@ private:
         if (equipped == cells.end())
             return GoHome();
         const int worth = Worth(*equipped->second);
-        Tap(Pointers::ScreenCenter(*equipped->first));
+        Tap(*equipped->first);
         if (!TapIf("RightPanel/CardUpgrade"))
             return GoHome();
         RunUntil([] { return Shows("UpgradePanel") && TakesInput(); }, Patience);
@@ -452,10 +429,10 @@ private:
         int chosen = 0;
         for (const auto& [object, card] : CardCells())
             if (chosen < FeedSlots && Worth(*card) < worth) {
-                Tap(Pointers::ScreenCenter(*object));
+                Tap(*object);
                 ++chosen;
             }
-        const int price = NumberIn(TextOf("UpgradePanel/Price/Cost"));
+        const int price = NumberIn(TextOn("UpgradePanel/Price/Cost"));
         if (chosen > 0 && price <= Player().Gold() && TapIf("UpgradePanel/Upgrade")) {
             ++figures.feeds;
             Run(0.5f);
@@ -467,8 +444,7 @@ private:
     /// Its page in the hangar, from wherever the player is.
     void OpenCraft(const Craft& craft) {
         if (hangarOf && *hangarOf == craft.isShip && Shows("EquipmentPage") && TakesInput() &&
-            TextOf("RightPanel/Name") ==
-                WithRoster(craft.isShip, [&](const auto& rows) { return rows.at(craft.index).Name; }))
+            TextOn("RightPanel/Name") == craft.Name())
             return;
         GoHome();
         // The home page shows no drone until one is equipped, but the hangar always has their tab.
@@ -476,8 +452,7 @@ private:
         RunUntil([] { return Shows("EquipmentPage") && TakesInput(); }, Patience);
         Tap(craft.isShip ? "ShipTab" : "DroneTab");
         Run(1);
-        if (TextOf("RightPanel/Name") !=
-            WithRoster(craft.isShip, [&](const auto& rows) { return rows.at(craft.index).Name; }))
+        if (TextOn("RightPanel/Name") != craft.Name())
             Tap(fmt::format("EquipmentPage/Item{}", craft.index));
         Run(0.5f);
         hangarOf = craft.isShip;
@@ -512,7 +487,7 @@ private:
                 return offer.ItemType == (craft.isShip ? AllRewardType::ShipPart : AllRewardType::DronePart) &&
                        offer.ItemExtendId == craft.index;
             });
-            const std::string price = TextOf(fmt::format("Slot{}/btnBuy", slot));
+            const std::string price = TextOn(fmt::format("Slot{}/btnBuy", slot));
             // Only for coins: a price in videos reads "0/3".
             if (!wanted || price.find('/') != price.npos || NumberIn(price) > Player().Gold())
                 continue;
@@ -587,7 +562,7 @@ private:
             throw Failure(fmt::format("the map offers level {}, not {}",
                                       GamePlayState::Instance().CurrentLevelSelect + 1, level));
         Run(1);
-        const int fuel = NumberIn(TextOf("StartPage/Play/Cost"));
+        const int fuel = NumberIn(TextOn("StartPage/Play/Cost"));
         if (Player().Fuel() < fuel) {
             GoHome();
             ++figures.fuelWaits;
@@ -634,9 +609,9 @@ private:
             // Revived with coins while it has them, or else with gems, and otherwise let go.
             if (TakesInput() && TapPoint("ByCoin")) {
                 ++deaths;
-                if (NumberIn(TextOf("ByCoin")) <= Player().Gold() && TapIf("ByCoin", 1))
+                if (NumberIn(TextOn("ByCoin")) <= Player().Gold() && TapIf("ByCoin", 1))
                     continue;
-                if (NumberIn(TextOf("ByGem")) <= Player().Gem() && TapIf("ByGem", 1))
+                if (NumberIn(TextOn("ByGem")) <= Player().Gem() && TapIf("ByGem", 1))
                     continue;
                 RunUntil([] { return !Shows("ByCoin"); }, 30);
             }
@@ -646,7 +621,7 @@ private:
         battle.seconds = float(driver.Steps() - start) / Time::StepsPerSecond;
         battle.livesLeft = battle.won ? MaximumDeaths - deaths : 0;
         Run(1.5f);
-        battle.percent = battle.won ? 100 : quit ? 0 : NumberIn(TextOf("Percent"));
+        battle.percent = battle.won ? 100 : quit ? 0 : NumberIn(TextOn("Percent"));
         figures.battles.push_back(battle);
         print(battle);
         if (!quit)
