@@ -606,6 +606,8 @@ private:
                 Tend();
                 continue;
             }
+            if (ReadValue(driver, "boss") != "0")
+                battle.bossSeconds += 0.25f;
             // Revived with coins while it has them, or else with gems, and otherwise let go.
             if (TakesInput() && TapPoint("ByCoin")) {
                 ++deaths;
@@ -616,6 +618,8 @@ private:
                 RunUntil([] { return !Shows("ByCoin"); }, 30);
             }
         }
+        if (const Autopilot* pilot = driver.Pilot(); pilot && pilot->Steered() > 0)
+            battle.dodging = int(std::lround(100.0 * pilot->Dodged() / pilot->Steered()));
         driver.SetAutopilot(false);
         battle.won = !quit && Shows("任务完成");
         battle.seconds = float(driver.Steps() - start) / Time::StepsPerSecond;

@@ -25,9 +25,13 @@ struct Battle {
     int power = 0, levelPower = 0;
     /// Of game time, from the first step of the battle to its result.
     float seconds = 0;
+    /// Of those, while a boss was fighting.
+    float bossSeconds = 0;
     /// One hit kills, so the aircraft's HP are its lives: the one it starts with and the revivals that it could still
     /// pay for. 0 for a lost battle.
     int livesLeft = 0;
+    /// The share of the battle's steps in which the autopilot had to dodge, in percent.
+    int dodging = 0;
     /// The share of the level that it got through, from its result.
     int percent = 0;
 };

@@ -57,9 +57,11 @@ int Monkey(std::uint64_t seed, float minutes, int cleared) {
 
 int Campaign(const CampaignOptions& options) {
     const auto print = [](const Battle& battle) {
-        fmt::print("level={} attempt={} {} power={} level-power={} ratio={:.2f} seconds={:.0f} lives={} percent={}\n",
+        fmt::print("level={} attempt={} {} power={} level-power={} ratio={:.2f} seconds={:.0f} boss-seconds={:.0f} "
+                   "dodging={}% lives={} percent={}\n",
                    battle.level, battle.attempt, battle.won ? "won" : "lost", battle.power, battle.levelPower,
-                   float(battle.power) / float(battle.levelPower), battle.seconds, battle.livesLeft, battle.percent);
+                   float(battle.power) / float(battle.levelPower), battle.seconds, battle.bossSeconds, battle.dodging,
+                   battle.livesLeft, battle.percent);
         std::fflush(stdout);
     };
     const CampaignFigures figures = PlayCampaign(options, print);
