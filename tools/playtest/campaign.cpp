@@ -15,6 +15,7 @@
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 #include "playtest/values.h"
+#include "screens/battle/popup_page.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/theme.h"
@@ -29,7 +30,7 @@ constexpr float Patience = 10;
 /// Longer than any level lasts, with its revivals.
 constexpr float LongestBattle = 420;
 constexpr int SectorLevels = 6;
-constexpr int MaximumDeaths = 3;
+constexpr int MaximumDeaths = PopupPage::MaximumNumberRevive + 1;
 /// One unit of fuel comes back in this time, and the game is closed a little longer than it needs.
 constexpr int FuelMinutes = 5;
 /// So many levels before the top of its rank, a craft's parts are worth buying.
@@ -109,7 +110,7 @@ public:
             Tutorial();
             for (int level = 1; level <= options.to; ++level)
                 Clear(level);
-        } catch (const Failure& failure) {
+        } catch (const std::exception& failure) {
             figures.failure = failure.what();
         }
         figures.cleared = Player().CurrentLevel();
