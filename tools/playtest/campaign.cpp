@@ -230,7 +230,11 @@ private:
             return true;
         }
         if (Shows("DailyRewardPage")) {
-            if (!TapIf("DailyRewardPage/Claim", 1))
+            // It eases in, and its claim comes to rest last.
+            Run(1);
+            if (TapIf("DailyRewardPage/Claim", 2))
+                ++figures.logins;
+            else
                 TapIf("DailyRewardPage/Close", 1);
             Run(1);
             return true;
@@ -259,6 +263,10 @@ private:
 
     void Chores() {
         GoHome();
+        if (Shows("ToDailyRewardPage/NotifiDailyReward") && TapIf("ToDailyRewardPage")) {
+            RunUntil([] { return Shows("DailyRewardPage") && TakesInput(); }, Patience);
+            GoHome();
+        }
         ClaimQuests("MissionTab");
         ClaimQuests("AchievementTab");
         FreeSpin();

@@ -48,7 +48,8 @@ struct CampaignFigures {
     /// The equipped craft at the end: "index:level/rank+parts".
     std::string ship, drone;
     /// What it did between battles.
-    int claims = 0, chestsOpened = 0, spins = 0, evolutions = 0, partsBought = 0, equips = 0, feeds = 0, fuelWaits = 0;
+    int claims = 0, logins = 0, chestsOpened = 0, spins = 0, evolutions = 0, partsBought = 0, equips = 0, feeds = 0,
+        fuelWaits = 0;
     double gameHours = 0;
     /// What stopped it, empty when it got to the end.
     std::string failure;

@@ -71,10 +71,11 @@ int Campaign(const CampaignOptions& options) {
         fmt::print("sector={} coins-earned={} coins-spent={}\n", sector + 1, figures.coinsEarned[sector],
                    figures.coinsSpent[sector]);
     const bool failed = !figures.failure.empty() || figures.cleared < options.to;
-    fmt::print("claims={} chests={} spins={} evolutions={} parts-bought={} equips={} feeds={} fuel-waits={} gems={} "
-               "ship={} drone={}\n",
-               figures.claims, figures.chestsOpened, figures.spins, figures.evolutions, figures.partsBought,
-               figures.equips, figures.feeds, figures.fuelWaits, figures.finalGems, figures.ship, figures.drone);
+    fmt::print(
+        "claims={} logins={} chests={} spins={} evolutions={} parts-bought={} equips={} feeds={} fuel-waits={} gems={} "
+        "ship={} drone={}\n",
+        figures.claims, figures.logins, figures.chestsOpened, figures.spins, figures.evolutions, figures.partsBought,
+        figures.equips, figures.feeds, figures.fuelWaits, figures.finalGems, figures.ship, figures.drone);
     fmt::print("seed={} cleared={} battles={} first-sector-replays={} most-attempts={} power={} game-hours={:.1f} "
                "failed={}\n",
                options.seed, figures.cleared, figures.battles.size(), figures.firstSectorReplays, figures.mostAttempts,
