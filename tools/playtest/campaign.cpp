@@ -172,6 +172,8 @@ private:
         lastGold.reset();
         RunUntil([] { return Scene::Name() == SceneName::Menus && TakesInput(); }, 30);
         lastGold = Player().Gold();
+        // A new day is greeted with its calendar a moment after the home page.
+        Run(1.5f);
     }
 
     // Taps, as a player gives them: on what has come to rest, and is not covered.
