@@ -33,6 +33,8 @@ constexpr int SectorLevels = 6;
 constexpr int MaximumDeaths = PopupPage::MaximumNumberRevive + 1;
 /// One unit of fuel comes back in this time, and the game is closed a little longer than it needs.
 constexpr int FuelMinutes = 5;
+/// In a row, before a level: the fuel should be back after the first.
+constexpr int MostFuelWaits = 3;
 /// So many levels before the top of its rank, a craft's parts are worth buying.
 constexpr int PartsAhead = 8;
 /// Cards fed at once.
@@ -554,10 +556,13 @@ private:
             figures.mostAttempts = std::max(figures.mostAttempts, attempt);
             if (attempt == 2 && level <= SectorLevels)
                 ++figures.firstSectorReplays;
-            Chores();
-            if (!Launch(level)) {
-                --attempt;
-                continue;
+            // Coming back after a wait for fuel, it sees to its chores again.
+            for (int waits = 0;; ++waits) {
+                Chores();
+                if (Launch(level))
+                    break;
+                if (waits == MostFuelWaits)
+                    throw Failure(fmt::format("level {} was short of fuel after {} waits", level, waits));
             }
             Fly(level, attempt);
         }
