@@ -650,7 +650,7 @@ private:
     }
 
     const CampaignOptions& options;
-    const std::function<void(const Battle&)>& print;
+    std::function<void(const Battle&)> print;
     Driver driver;
     CampaignFigures figures;
     int currentLevel = 1;
