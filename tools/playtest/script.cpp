@@ -203,13 +203,7 @@ private:
 
     /// Waits, as a player would, until the thing has appeared and come to rest.
     Vec2 WhenReady(const std::string& target) {
-        std::optional<Vec2> last;
-        const auto atRest = [&] {
-            const std::optional<Vec2> now = TakesInput() ? TapPoint(target) : std::nullopt;
-            const std::optional<Vec2> before = std::exchange(last, now);
-            return now && before && Distance(*now, *before) < 1;
-        };
-        driver.RunUntil(atRest, DefaultPatience);
+        ::WhenReady(driver, target, DefaultPatience);
         return PointOf(target);
     }
 
