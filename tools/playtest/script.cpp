@@ -154,7 +154,11 @@ private:
             {"type", [&] { Type(words.Next()); }},
             {"key", [&] { driver.PressKey(words.Next()); }},
             {"back", [&] { Back(); }},
-            {"autopilot", [&] { driver.SetAutopilot(!words.Take("off")); }},
+            {"autopilot",
+             [&] {
+                 const bool off = words.Take("off"), still = words.Take("still");
+                 driver.SetAutopilot(!off, still);
+             }},
             {"fly", [&] { Fly(words); }},
             {"wait", [&] { driver.Run(words.Number()); }},
             {"wait-until", [&] { Expect(words, DefaultPatience); }},
