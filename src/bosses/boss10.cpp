@@ -22,17 +22,6 @@ void Boss10::Take(const Boss10Attacks& attacks, float fireRate) {
     _boss10DataFireRate = fireRate;
 }
 
-void Boss10::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss10Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss10::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss10Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss10::Start() {
     _bulletAttack1 = Bullet("Missile");
     _bulletAttack2 = Bullet("Bullet");
