@@ -84,14 +84,16 @@ Routine Boss10::Attack3() {
     constexpr float Turn = 10;
     PlayLoop(1, Attack3Anim);
     float angle = 0;
-    for (float timer = 0; timer < _type3TimeOfFireAllow; timer += _type3FireOfRate) {
+    for (float timer = 0; timer < _type3TimeOfFireAllow;) {
         angle += Turn;
         FireCross(angle);
+        timer += _type3FireOfRate;
         co_await Seconds(_type3FireOfRate);
     }
-    for (float timer = 0; timer < _type3TimeOfFireReverse; timer += _type3FireOfRate) {
+    for (float timer = 0; timer < _type3TimeOfFireReverse;) {
         angle -= Turn;
         FireCross(angle);
+        timer += _type3FireOfRate;
         co_await Seconds(_type3FireOfRate);
     }
     EndAttackAnim(0.5f);

@@ -15,7 +15,7 @@ public:
         bool playOnAwake = true, playOnEnable = true;
     };
 
-    explicit DoMoveUIAnimation(Move move) : move(move) {}
+    explicit DoMoveUIAnimation(const Move& move) : move(move) {}
 
     Delegate<> OnStartAnim, OnFinishAnim;
 
