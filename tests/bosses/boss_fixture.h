@@ -59,6 +59,14 @@ protected:
         return boss;
     }
 
+    /// Tuned by a record of `attacks`: wave play's, or the ladder's when it takes `shortenedBy` off each rest;
+    /// attacking, or running `attack` alone when it names one.
+    template <class T, class Attacks>
+    T& SpawnTuned(int number, const Attacks& attacks, float rest, std::optional<float> shortenedBy, int attack) {
+        const auto tune = [=](T& boss) { Assign(boss, attacks, rest, shortenedBy); };
+        return SpawnFor<T>(number, tune, attack);
+    }
+
     /// Hands a boss its attacks in a record of wave play, or, when the ladder takes some of each rest off, of the
     /// ladder.
     template <class Attacks>
