@@ -1,5 +1,6 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
+#include "data/economy/spin_data.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/storage/preferences.h"
@@ -101,6 +102,22 @@ TEST_F(PlayerSaves, PendingCurrencyIsCreditedOnce) {
     KillAndLaunch();
     KillAndLaunch();
     EXPECT_EQ(Player().Gold(), 1200);
+}
+
+// The wheel turns for seconds after the spin has been paid for; a game that ends meanwhile still owes the prize.
+TEST_F(PlayerSaves, ASpinCutShortIsPaidAtTheNextStartOnce) {
+    struct Case {
+        int slot, multiplier, gold, gems;
+    };
+    for (const Case& spin : {Case{0, 0, 300, 0}, Case{1, 2, 0, 9}, Case{5, 1, 3000, 0}}) {
+        const int gold = Player().Gold(), gems = Player().Gem();
+        SpinPrize::Draw(spin.slot, spin.multiplier);
+        KillAndLaunch();
+        EXPECT_EQ(Player().Gold() - gold, spin.gold) << spin.slot;
+        EXPECT_EQ(Player().Gem() - gems, spin.gems) << spin.slot;
+        KillAndLaunch();
+        EXPECT_EQ(Player().Gold() - gold, spin.gold) << spin.slot;
+    }
 }
 
 TEST_F(PlayerSaves, AResumeKeepsUnsavedChangesAndWhatPagesHold) {

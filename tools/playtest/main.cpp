@@ -1,7 +1,9 @@
 // The real game without a window, for testing, looking and measuring. docs/playtest.md describes its modes.
 #include "playtest/check.h"
 #include "playtest/gallery.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
+#include "playtest/shopper.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -54,6 +56,23 @@ int Monkey(std::uint64_t seed, float minutes, int cleared) {
     return !clean;
 }
 
+int Shop(const ShopperOptions& options) {
+    int taps = 0;
+    const bool clean = Succeeds([&] { taps = PlayShopper(options); });
+    fmt::print("taps={} failed={}\n", taps, int(!clean));
+    return !clean;
+}
+
+int Kill(const KillOptions& options) {
+    KillFigures figures;
+    const bool ran = Succeeds([&] { figures = PlayKills(options); });
+    for (const std::string& fault : figures.faults)
+        fmt::print(stderr, "{}\n", fault);
+    fmt::print("kills={} loads={} commits={} forfeits={} faults={}\n", figures.kills, figures.loads, figures.commits,
+               figures.forfeits, figures.faults.size() + !ran);
+    return !ran || !figures.faults.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +100,24 @@ int main(int argc, char** argv) {
     monkey->add_option("--minutes", minutes, "Of game time");
     int cleared = 0;
     monkey->add_option("--cleared", cleared, "Starts from a save that has cleared this many levels");
+    ShopperOptions shopper;
+    auto* shop = app.add_subcommand("shop", "Shop at random on a save that outlasts the run, with a journal of it");
+    shop->add_option("--data-dir", shopper.folder)->required();
+    shop->add_option("--journal", shopper.journal)->required();
+    shop->add_option("--seed", shopper.seed);
+    shop->add_option("--ticks", shopper.ticks, "Of the calendar at the start");
+    shop->add_option("--minutes", shopper.minutes, "Of game time");
+    KillOptions killing;
+    auto* kills = app.add_subcommand("kills", "Kill a shopping game at random moments, and check each restart");
+    kills->add_option("--count", killing.count, "Of kills");
+    kills->add_option("--seed", killing.seed);
+    kills->add_option("--keep", killing.folder, "Keep the save, the journals and the logs in this folder");
     CLI11_PARSE(app, argc, argv);
+
+    if (*shop)
+        return Shop(shopper);
+    if (*kills)
+        return Kill(killing);
 
     if (*run)
         return Run(scripts, options);

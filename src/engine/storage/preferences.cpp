@@ -14,6 +14,7 @@ struct Store {
     PreferenceKeys changed;
     std::optional<PreferenceFile> file;
     bool failing = false;
+    std::function<void(const Preferences::KeySet&)> watcher;
 };
 PerRun<Store> store;
 
@@ -96,6 +97,10 @@ std::vector<std::string> Preferences::Keys() {
     return keys;
 }
 
+void Preferences::WatchCommits(std::function<void(const KeySet&)> watcher) {
+    store->watcher = std::move(watcher);
+}
+
 void Preferences::Open(const std::string& path) {
     *store = {};
     try {
@@ -109,6 +114,8 @@ void Preferences::Open(const std::string& path) {
 void Preferences::Commit() {
     if (store->changed.empty())
         return;
+    if (store->watcher)
+        store->watcher(store->changed);
     try {
         if (store->file)
             store->file->Write(store->changed, store->values);

@@ -2,6 +2,8 @@
 // together at its end, so that a purchase which touches two records is saved whole or not at all.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,11 @@ public:
     static void DeleteAll();
     /// In order of their bytes.
     static std::vector<std::string> Keys();
+
+    using KeySet = std::set<std::string, std::less<>>;
+    /// Told of each commit of this run just before it goes to the disk, with the keys that it writes, while the values
+    /// read as they will be written. For a tool that keeps a journal of the save beside it.
+    static void WatchCommits(std::function<void(const KeySet& changed)> watcher);
 
 private:
     friend class Runtime;
