@@ -137,7 +137,7 @@ private:
             return;
         for (const Exception& exception : Exceptions)
             if (exception.paying == paysOnly && exception.Covers(change, after)) {
-                ++figures.forfeits;
+                ++figures.meant[std::string(exception.name)];
                 return;
             }
         figures.faults.push_back(fmt::format("round {}, step {} on {} (writing {}): {}: {}", round, after.step,
@@ -148,6 +148,7 @@ private:
 
     /// A commit that only pays, or only brings, and is meant to.
     struct Exception {
+        std::string_view name;
         bool paying;
         /// Each change begins so.
         std::vector<std::string_view> changes;
@@ -164,19 +165,19 @@ private:
     };
     static inline const std::vector<Exception> Exceptions{
         // A battle takes its fuel as it starts, and a Halloween run its candy; both are lost with the run.
-        {.paying = true, .changes = {"fuel -"}},
-        {.paying = true, .changes = {"candies -1"}},
+        {.name = "battle-fuel", .paying = true, .changes = {"fuel -"}},
+        {.name = "halloween-candy", .paying = true, .changes = {"candies -1"}},
         // Start items and bombs are spent in the battle.
-        {.paying = true, .changes = {"item"}, .scene = "InGameScene"},
+        {.name = "items-used", .paying = true, .changes = {"item"}, .scene = "InGameScene"},
         // Fuel refills with time; a battle earns what it earns.
         {.paying = false, .changes = {"fuel +"}},
         {.paying = false,
          .changes = {"gold +", "gems +", "item", "pumpkin", "chest", "endless"},
          .scene = "InGameScene"},
         // Crafts that the campaign's progress unlocks.
-        {.paying = false, .changes = {"ship", "drone"}},
+        {.name = "crafts-unlocked", .paying = false, .changes = {"ship", "drone"}},
         // The Halloween page's free candy, offered once ever and once on each start of a day whose login reward waits.
-        {.paying = false, .changes = {"candies +3"}},
+        {.name = "free-candy", .paying = false, .changes = {"candies +3"}},
     };
 
     const KillOptions& options;

@@ -1,10 +1,11 @@
 // Kills a shopping game (`playtest shop`, a process of its own) at random moments with SIGKILL, starts it again on the
 // same save each time, and reads the journals that it keeps: each restart must load what the last commits held, and no
-// commit may pay without its goods or bring goods without their payment, apart from the fuel that a battle takes as it
-// starts, which is lost with the battle on purpose.
+// commit may pay without its goods or bring goods without their payment, apart from those that are meant to, such as
+// the fuel that a battle takes as it starts and loses with the run.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ struct KillOptions {
 
 struct KillFigures {
     int kills = 0, loads = 0, commits = 0;
-    /// Payments that are lost on purpose.
-    int forfeits = 0;
+    /// Commits that pay without goods, or bring goods without payment, on purpose, by kind.
+    std::map<std::string, int> meant;
     std::vector<std::string> faults;
 };
 

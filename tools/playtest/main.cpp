@@ -68,8 +68,11 @@ int Kill(const KillOptions& options) {
     const bool ran = Succeeds([&] { figures = PlayKills(options); });
     for (const std::string& fault : figures.faults)
         fmt::print(stderr, "{}\n", fault);
-    fmt::print("kills={} loads={} commits={} forfeits={} faults={}\n", figures.kills, figures.loads, figures.commits,
-               figures.forfeits, figures.faults.size() + !ran);
+    std::vector<std::string> meant;
+    for (const auto& [kind, count] : figures.meant)
+        meant.push_back(fmt::format("{}:{}", kind, count));
+    fmt::print("kills={} loads={} commits={} faults={} meant={}\n", figures.kills, figures.loads, figures.commits,
+               figures.faults.size() + !ran, fmt::join(meant, ","));
     return !ran || !figures.faults.empty();
 }
 
