@@ -3,15 +3,11 @@
 #include "data/saved_record.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
-#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "framework/prefs/sercure_player_prefs.h"
+#include "support/full_disk.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using testing::HasSubstr;
 
@@ -126,25 +122,6 @@ TEST_F(SaveTroubles, EachDamagedFileIsToldOfOnceAndCostsNothingElse) {
         EXPECT_FALSE(Ui().Announce->IsShown()) << Told();
     }
 }
-
-/// While it lives, no file can grow past 100 kB.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{100'000, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST_F(SaveTroubles, AFullDiskIsToldOfAndTheOlderSaveStandsUntilItHasRoom) {
     OpenMenus();

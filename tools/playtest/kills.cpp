@@ -167,11 +167,13 @@ private:
         // A battle takes its fuel as it starts, and a Halloween run its candy; both are lost with the run.
         {.name = "battle-fuel", .paying = true, .changes = {"fuel -"}},
         {.name = "halloween-candy", .paying = true, .changes = {"candies -1"}},
-        // Start items and bombs are spent in the battle.
+        // Start items and bombs are spent in the battle, and so are gems for a revival or a boss skipped.
         {.name = "items-used", .paying = true, .changes = {"item"}, .scene = "InGameScene"},
+        {.name = "battle-gems", .paying = true, .changes = {"gems -"}, .scene = "InGameScene"},
         // Fuel refills with time; a battle earns what it earns.
-        {.paying = false, .changes = {"fuel +"}},
-        {.paying = false,
+        {.name = "fuel-refill", .paying = false, .changes = {"fuel +"}},
+        {.name = "battle-earnings",
+         .paying = false,
          .changes = {"gold +", "gems +", "item", "pumpkin", "chest", "endless"},
          .scene = "InGameScene"},
         // Crafts that the campaign's progress unlocks.
