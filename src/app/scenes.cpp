@@ -44,7 +44,6 @@ void BuildMenus(SceneObject& root) {
 
     ui.SettingPopup = AddPage<SettingPopup>(*ui.Popups);
     ui.RatingPopup = AddPage<RatingPopup>(*ui.Popups);
-    ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
     ui.SpinPage = AddPage<SpinPage>(*ui.Pages);
     ui.DailyRewardPage = AddPage<DailyRewardPage>(*ui.Popups);
@@ -59,6 +58,8 @@ void BuildMenus(SceneObject& root) {
     auto& equipment = AddPage<EquipmentPage>(*ui.Pages);
     ui.EquipmentPage = equipment;
     equipment.SetEvolution(AddWidget<AircraftEvolvePopup>(equipment.Object(), "EvolvePopup", Place::Fill(), equipment));
+    // Its combat-power warning leads to the hangar.
+    ui.StartPage = AddPage<StartPage>(*ui.Pages);
     ui.ProfilePage = AddPage<ProfilePage>(*ui.Pages);
     ui.BossBattlePage = AddPage<BossBattlePage>(*ui.Pages);
     ui.DailyChallengePage = AddPage<DailyChallengePage>(*ui.Pages);

@@ -20,6 +20,7 @@ protected:
     std::vector<float> ShotGaps(int count) {
         RunUntil([&] { return journal->Count("shot") > count; });
         std::vector<float> gaps;
+        gaps.reserve(std::size_t(count));
         const std::vector<float> times = journal->Times("shot");
         for (int i = 0; i < count; ++i)
             gaps.push_back(times[i + 1] - times[i]);
@@ -51,13 +52,24 @@ TEST_F(Waves, ATeamFliesItsPathIntoItsCellsAndIsProtectedUntilThen) {
     wave.NoDam = true;
     wave.Paths[0] = {.DelayTime = 1, .Index = 1, .Offset = {0.5f, 0}, .FlipX = true, .Cells = wave.Paths[0].Cells};
     BeginWaves({wave});
-    EXPECT_THAT(Time::Now() - journal->Times("wave")[0], About(1.5f + 1));
+    const float appeared = Time::Now();
+    EXPECT_THAT(appeared - journal->Times("wave")[0], About(1.5f + 1));
     EXPECT_THAT(Hostiles(), SizeIs(1));
     Step(3);
     ASSERT_THAT(Hostiles(), SizeIs(3));
     const Vec2 start = PathManager::Instance()->Paths[1].Positions[0];
     EXPECT_THAT(Hostiles()[2]->Position(), Near(0.5f - start.x, start.y));
     EXPECT_TRUE(Hostiles()[2]->Get<EnemyBase>().NoDam);
+
+    // One a frame, and each sets off the path's `Distance` after the one before it.
+    const Vec2 spawn = Hostiles()[2]->Position();
+    std::vector<float> departures;
+    RunUntil([&] {
+        while (departures.size() < 3 && Distance(Hostiles()[departures.size()]->Position(), spawn) > 0.001f)
+            departures.push_back(Time::Now());
+        return departures.size() == 3;
+    });
+    EXPECT_THAT(departures, ElementsAre(About(appeared), About(appeared + 0.3f), About(appeared + 0.6f)));
 
     Run(8);
     for (int column = 0; column < 3; ++column) {
@@ -88,6 +100,25 @@ TEST_F(Waves, ItemsDropFromTheFirstDeathsAndFlyOffWithAnEnemyThatLeaves) {
     FightUntil("wave over", 2);
     EXPECT_THAT(journal->drops, SizeIs(4));
     EXPECT_EQ(State().InGameScore, 10 * EnemiesData::Instance()->Datas[Unarmed].Score);
+}
+
+TEST_F(Waves, WithoutALimitAnItemMayComeFromAnyDeath) {
+    WaveData wave = Team(10);
+    wave.Items = {{{ItemType::Power, 1}}, 0};
+    std::set<int> ranks;
+    for (int battle = 0; battle < 30; ++battle) {
+        BeginNext(wave);
+        RunUntil([] { return Hostiles().size() == 10; });
+        for (int death = 0; death < 10; ++death) {
+            const std::size_t before = journal->drops.size();
+            Kill(*Hostiles()[0]);
+            if (journal->drops.size() > before)
+                ranks.insert(death);
+        }
+        ASSERT_THAT(journal->drops, ElementsAre(ItemType::Power));
+    }
+    EXPECT_GT(ranks.size(), 5);
+    EXPECT_GT(*ranks.rbegin(), 5);
 }
 
 TEST_F(Waves, ALoopingWaveFiresAtOnceNeverLeavesAndCanAlwaysBeHurt) {

@@ -186,12 +186,14 @@ TEST_F(Boss13Test, ThrowsStartOnceMoreThanTheyThrowAndGiftsFallAtRandomBelowTheP
         const std::vector<Shot> shots = TakeShots();
         const auto times = [&](const std::vector<Shot>& thrown) {
             std::vector<float> relative;
+            relative.reserve(thrown.size());
             for (const Shot& shot : thrown)
                 relative.push_back(shot.time - broken);
             return relative;
         };
         const auto near = [](const std::vector<float>& expected) {
             std::vector<testing::Matcher<float>> each;
+            each.reserve(expected.size());
             for (const float time : expected)
                 each.push_back(testing::FloatNear(time, 0.05f));
             return testing::ElementsAreArray(each);

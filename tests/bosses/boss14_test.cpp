@@ -75,7 +75,8 @@ TEST_F(Boss14Test, FiresItsSpikesOnTheEventsOfItsLoopAtTheAircraftThenCrushesAnd
     ASSERT_EQ(tuning.SpikeNum, 9) << "the timings below are for three loops";
     ASSERT_EQ(series.size(), 9u);
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const float loop = float(i / 3) * 0.9f, beat = std::array{0.08f, 0.38f, 0.68f}[i % 3];
+        const std::size_t loopIndex = i / 3;
+        const float loop = float(loopIndex) * 0.9f, beat = std::array{0.08f, 0.38f, 0.68f}[i % 3];
         EXPECT_NEAR(series[i].time - series[0].time, loop + beat - 0.08f, 0.02f) << i;
         EXPECT_NEAR(AngleOf(series[i].direction), AngleOf(aircraft.Position() - series[i].from), 0.5f) << i;
         EXPECT_EQ(series[i].speed, tuning.SpikeSpeed);

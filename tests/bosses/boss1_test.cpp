@@ -58,6 +58,22 @@ TEST_F(Boss1Test, AimsBothMandiblesAtTheAircraftThreeTimesBeforeItSpirals) {
     EXPECT_TRUE(boss.Object().ActiveSelf());
 }
 
+TEST_F(Boss1Test, ReadsWhereTheAircraftIsAtEachShotSoBothMandiblesFollowItShotByShot) {
+    Tuned(4, 0.05f, 1, 0, 1);
+    // Each pair leaves half a second after the last; the aircraft moves between them.
+    Play(0.25f);
+    ASSERT_EQ(TakeShots().size(), 2u);
+    for (const Vec2& at : {Vec2{-2, -4}, Vec2{2.5f, -1}, Vec2{0, -4.5f}}) {
+        aircraft.SetPosition(at);
+        Play(0.5f);
+        const std::vector<Shot> pair = TakeShots();
+        ASSERT_EQ(pair.size(), 2u) << at.x;
+        EXPECT_LT(pair[0].from.x, pair[1].from.x) << "left, then right";
+        for (const Shot& shot : pair)
+            EXPECT_NEAR(DeltaAngle(AngleOf(shot.direction), AngleOf(at - shot.from)), 0, 0.5f) << at.x;
+    }
+}
+
 TEST_F(Boss1Test, RestsAFrameWhenTheLadderTakesOffTheWholeRest) {
     // A round is one shot and half a second, then the rest.
     struct Case {

@@ -90,6 +90,7 @@ protected:
 
     static std::vector<float> Angles(const std::vector<Shot>& fired) {
         std::vector<float> angles;
+        angles.reserve(fired.size());
         for (const Shot& shot : fired)
             angles.push_back(AngleOf(shot.direction));
         return angles;

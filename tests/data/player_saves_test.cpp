@@ -7,6 +7,8 @@
 #include "framework/prefs/sercure_player_prefs.h"
 #include "support/game_data_test.h"
 
+#include <fmt/format.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(PlayerSaves, ADamagedEntryCostsOnlyItself) {
     const std::string keys[] = {"_playerData", "Inventory", "shipData", "droneData", "BackupData", "IsRemoveAds"};
     for (const std::string& key : keys) {
         for (const std::string damage : {"undecipherable", "{\"Items\":[{", "[1]"}) {
-            SCOPED_TRACE(key + ": " + damage);
+            SCOPED_TRACE(fmt::format("{}: {}", key, damage));
             Player().SetGold(77);
             Data().Inventory.Candies = 77;
             Aircraft().Ships[0].Level = Aircraft().Drones[0].Level = 7;

@@ -1,4 +1,5 @@
 #include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/rock.h"
 #include "battle/flow/game_controller.h"
 #include "player/cards/bomb.h"
 #include "player/cards/card_effect_controller.h"
@@ -106,6 +107,11 @@ TEST_F(Cards, PowIsChargedByKillsAndHurtsOnceWithinItsRadius) {
     FlyHoldingFire();
     const float radius = 450 / ArtUnitsPerWorldUnit;
     const EnemyBase &inside = PlaceEnemy({0, radius - 4}), &outside = PlaceEnemy({0, radius - 3.5f});
+    // A rock has no hit part for the blast to reach.
+    auto& rock = EnemyPool::Instance()->SpawnRandomRock(EnemyPool::RockType::Big).Get<Rock>();
+    rock.SetPosition({-1.5f, -2.5f});
+    rock.MoveSpeed = 0;
+    rock.CurHp = rock.Hp = Tough;
     Kill(2);
     Tap(*cardButton);
     EXPECT_FALSE(CardEffectController::Instance()->IsPowStill());
@@ -118,6 +124,7 @@ TEST_F(Cards, PowIsChargedByKillsAndHurtsOnceWithinItsRadius) {
     Run(2.2f);
     EXPECT_EQ(DamageTo(inside), 40);
     EXPECT_EQ(DamageTo(outside), 0);
+    EXPECT_EQ(DamageTo(rock), 0);
     EXPECT_EQ(Text(cardButton, "Countdown"), "3") << "kills during the blast don't count";
 
     Kill(3);

@@ -1,5 +1,6 @@
 #include "battle/effects/effect_pool.h"
 #include "battle/enemies/enemy_pool.h"
+#include "battle/game_config.h"
 #include "battle/layers.h"
 #include "data/aircraft/aircraft_tables.h"
 #include "engine/core/time.h"
@@ -11,6 +12,7 @@
 #include "player/flight_test.h"
 #include "player/weapons/bullet_move.h"
 #include "player/weapons/laser_weapons.h"
+#include "player/weapons/patterns.h"
 #include "player/weapons/player_bullet.h"
 
 #include <set>
@@ -184,6 +186,28 @@ TEST_F(Weapons, ABeamEndsAtTheFirstTargetAndMakesNoSparksDuringAPause) {
     }
 }
 
+TEST_F(Weapons, EachBeamHurtsOnItsOwnTimerAndAWideSetSweepsAlongItsAngles) {
+    const auto hurtIn = [this](Vec2 at) {
+        const EnemyBase& enemy = PlaceEnemy(at);
+        Run(3);
+        const float damage = DamageTo(enemy);
+        EnemyPool::Instance()->DespawnAll();
+        return damage;
+    };
+    // The evolved pair of beams, both on an enemy in the middle, and one on an enemy to the right.
+    Choose(Prism, 3);
+    Fly();
+    const float both = hurtIn({0, 0}), one = hurtIn({0.5f, 0});
+    EXPECT_GT(one, 0);
+    EXPECT_NEAR(both, 2 * one, 0.1f * one);
+
+    // The outermost of five super beams leans right, and reaches what no straight beam could.
+    Choose(Prism, 5);
+    Fly();
+    Plane().SetSuper();
+    EXPECT_GT(hurtIn({1.6f, 2}), 0);
+}
+
 TEST_F(Weapons, ABulletStopsAtItsFirstTargetAndTheDiscCutsOnEverWeaker) {
     const std::pair<const char*, std::array<float, 3>> cases[] = {{"Falcon", {100, 0, 0}}, {"Disc", {100, 90, 81}}};
     for (const auto& [shot, expected] : cases) {
@@ -195,6 +219,68 @@ TEST_F(Weapons, ABulletStopsAtItsFirstTargetAndTheDiscCutsOnEverWeaker) {
             EXPECT_NEAR(DamageTo(*column[i]), expected[i], 0.01f) << shot;
         EXPECT_THAT(Spawned<BulletPool>(), IsEmpty());
     }
+}
+
+TEST_F(Weapons, ABulletFliesTheWayItIsTurnedUntilItLeavesTheField) {
+    FlyHoldingFire();
+    const float edge = GameConfig::Instance().BulletMoveRangX, step = 10.0f / 60;
+    for (const auto& [turn, across] : {std::pair{30.0f, -1.0f}, {-30.0f, 1.0f}}) {
+        auto& shot =
+            BulletPool::Instance()->Pool.Spawn(Assets::Get<Template>("Prefabs/Shots/Falcon"), Vec2{0, -2}, turn);
+        shot.Get<BulletMove>().Launch(10);
+        Run(0.5f);
+        EXPECT_LT(Distance(shot.Position(), {2.5f * across, -2 + 5 * std::sqrt(3.0f) / 2}), 0.05f) << turn;
+        Vec2 last = shot.Position();
+        while (shot.Object().ActiveSelf()) {
+            last = shot.Position();
+            Step();
+        }
+        EXPECT_LE(std::abs(last.x), edge) << turn;
+        EXPECT_GT(std::abs(last.x), edge - step) << turn;
+    }
+}
+
+TEST_F(Weapons, TheStaggeredVolleyFiresOneThenOneMoreThenTheRestATenthOfASecondApart) {
+    const auto patterns = Assets::Get<BulletLevelsPosition2TypeData>("Patterns/Seraph");
+    Choose(Seraph, 1);
+    for (const int level : {1, 10}) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        FlyHoldingFire();
+        Run(1);
+        BulletPool::Instance()->DespawnAll();
+        Plane().SetPlayerBulletLevel(level);
+        const auto bullets = patterns->BulletLvlByRank[0].LvlPosInfors[level - 1].Infors.size();
+        ASSERT_GE(bullets, 3u);
+
+        Plane().CurPlayer->StartAttack();
+        Step();
+        Plane().CurPlayer->StopAttack();
+        std::vector<std::size_t> flying;
+        for (const float wait : {0.0f, 0.1f, 0.1f, 0.2f}) {
+            Run(wait);
+            flying.push_back(Spawned<BulletPool>().size());
+        }
+        EXPECT_THAT(flying, testing::ElementsAre(1, 2, bullets, bullets));
+    }
+}
+
+TEST_F(Weapons, TheDiscTakesItsOtherColourFromTheFourthRank) {
+    const auto tint = [this](int rank) {
+        Choose(Tempest, rank);
+        Fly();
+        Run(1.5f);
+        for (const PoolBehaviour* shot : Spawned<BulletPool>())
+            if (shot->Object().Find<Player8SpecialBullet>())
+                return shot->Object().FindChild("Blade")->Get<SpriteRenderer>().Tint;
+        ADD_FAILURE() << "no disc at rank " << rank;
+        return Color{};
+    };
+    const Color first = tint(1);
+    for (const int rank : {2, 3})
+        EXPECT_EQ(tint(rank), first) << rank;
+    const Color changed = tint(4);
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(tint(5), changed);
 }
 
 TEST_F(Weapons, ABossShieldStopsEvenTheDisc) {
@@ -277,6 +363,48 @@ TEST_F(Weapons, ADroneTakesItsStrengthFromItsLevel) {
     GameEvent::ChangeDrone(DroneCount);
     EXPECT_EQ(Escort(), nullptr);
     EXPECT_FALSE(last.Object().ActiveSelf());
+}
+
+TEST_F(Weapons, ADroneFiresAtOnceThenAtItsRateAndTheTwinGunsTakeTurns) {
+    FlyHoldingFire();
+    GameEvent::ChangeDrone(TwinGuns);
+    const DroneAttack& drone = *Escort();
+    const auto offsets = [&drone] {
+        std::vector<float> all;
+        for (const PoolBehaviour* shot : Spawned<DroneBulletPool>())
+            all.push_back(shot->Position().x - drone.Position().x);
+        return all;
+    };
+    Step();
+    ASSERT_EQ(offsets().size(), 1u) << "on its first frame";
+    EXPECT_NEAR(offsets()[0], -0.11f, 0.01f);
+    int frames = 0;
+    while (offsets().size() < 2 && frames < 600) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(float(frames) / 60, drone.FireRate, 1.0f / 60);
+    EXPECT_NEAR(offsets()[1], 0.11f, 0.01f);
+}
+
+TEST_F(Weapons, ADroneRocketLingersUnseenAFifthOfASecondAfterItsHit) {
+    State().DroneIndex = Rockets;
+    FlyHoldingFire();
+    const EnemyBase& target = PlaceEnemy({Escort()->Position().x, 1});
+    for (int step = 0; step < 300 && DamageTo(target) == 0; ++step)
+        Step();
+    const PoolBehaviour* hit = nullptr;
+    for (const PoolBehaviour* shot : Spawned<DroneBulletPool>())
+        if (!shot->Get<DroneRocketBullet>().IsLive)
+            hit = shot;
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FALSE(hit->Object().FindInChildren<SpriteRenderer>()->Enabled());
+    const Vec2 where = hit->Position();
+    Run(0.15f);
+    EXPECT_TRUE(hit->Object().ActiveSelf());
+    EXPECT_THAT(hit->Position(), Near(where.x, where.y));
+    Run(0.1f);
+    EXPECT_FALSE(hit->Object().ActiveSelf());
 }
 
 TEST_F(Weapons, ADelayedDroneBulletFadesInAndWaitsEvenOutsideTheField) {

@@ -123,6 +123,11 @@ TEST_F(RatingTest, AsksAtItsIntervalWithinTheDaysAllowance) {
 TEST_F(RatingTest, PaysOnceHoweverOftenTheAnswerComesAndNeverAsksAgain) {
     Configure(R"("rrr": "2", "everyday_rate_count": "5")");
     ASSERT_EQ(Asked(1), "Y");
+    UIManager::IsLockClick = true;
+    UIManager::Find<RatingPopup>()->OnConfirmClick();
+    Run(2);
+    EXPECT_EQ(Player().Gem(), 0) << "a click while clicks are locked goes nowhere";
+    UIManager::IsLockClick = false;
     for (int answer = 0; answer < 2; ++answer) {
         UIManager::Find<RatingPopup>()->OnConfirmClick();
         Run(2);

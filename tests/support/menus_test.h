@@ -14,8 +14,9 @@ class PlainPage : public PageBase {
 
 class MenusTest : public GameDataTest {
 protected:
-    /// `addPages` runs whenever the menus are built.
-    void OpenMenus(std::function<void(UIManager&)> addPages = [](UIManager&) {}) {
+    /// `addPages` runs whenever the menus are built. `settle` is how long they then run.
+    void OpenMenus(
+        std::function<void(UIManager&)> addPages = [](UIManager&) {}, float settle = 2) {
         StartPlatform();
         RegisterLoadingOverlay();
         Scene::Register(SceneName::Menus, [addPages](SceneObject& root) {
@@ -24,7 +25,7 @@ protected:
             addPages(ui);
         });
         Scene::Load(SceneName::Menus);
-        Run(2);
+        Run(settle);
     }
 
     static UIManager& Ui() { return *UIManager::Instance; }

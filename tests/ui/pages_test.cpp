@@ -39,6 +39,16 @@ TEST_F(MenusTest, TheStackOutlivesItsSceneAndAPageWithoutAnimationLocksNothing) 
     EXPECT_TRUE(Ui().SelectLevelPage->IsShown());
 }
 
+TEST_F(MenusTest, ANewDayIsGreetedAlsoWhenTheFirstMenusAreLeftAtOnce) {
+    ASSERT_TRUE(Data().DailyRewardInfor.CheckCurDay());
+    OpenMenus([](UIManager& ui) { ui.DailyRewardPage = AddPage<PlainPage>(*ui.Popups, "DailyRewardPage"); }, 0.2f);
+    LoadingController::Instance().LoadUIScene();
+    Run(0.6f);
+    EXPECT_FALSE(Ui().DailyRewardPage->IsShown());
+    Run(1.5f);
+    EXPECT_TRUE(Ui().DailyRewardPage->IsShown());
+}
+
 TEST_F(MenusTest, PagesAreRemovedFromTheTopOrFromAnywhere) {
     using enum RemovePageNameFromStack;
     OpenMenus(AddMapAndStart);

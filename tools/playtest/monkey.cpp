@@ -66,7 +66,10 @@ private:
     }
 
     /// Sometimes backwards, as when a clock is corrected.
-    TimeSpan AnyWhile() { return TimeSpan::FromSeconds(random.Range(-7200, 3 * 86'400) / (1 << random.Range(0, 10))); }
+    TimeSpan AnyWhile() {
+        const int seconds = random.Range(-7200, 3 * 86'400) / (1 << random.Range(0, 10));
+        return TimeSpan::FromSeconds(seconds);
+    }
 
     Vec2 AnyPoint() { return Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}; }
 

@@ -6,6 +6,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
+#include "playtest/driver.h"
+#include "playtest/values.h"
 #include "ui/theme.h"
 
 #include <fmt/core.h>
@@ -44,13 +46,35 @@ std::vector<SceneObject*> FindOnScreen(std::string_view textOrPath) {
 }
 
 std::optional<Vec2> TapPoint(std::string_view textOrPath) {
-    for (const SceneObject* object : FindOnScreen(textOrPath)) {
-        const Vec2 point = Pointers::ScreenCenter(*object);
-        const SceneObject* pressed = Pointers::PressTarget(point);
-        if (pressed && (object->IsWithin(*pressed) || pressed->IsWithin(*object)))
+    for (const SceneObject* object : FindOnScreen(textOrPath))
+        if (const std::optional<Vec2> point = TapPoint(*object))
             return point;
-    }
     return std::nullopt;
+}
+
+std::optional<Vec2> TapPoint(const SceneObject& object) {
+    const Vec2 point = Pointers::ScreenCenter(object);
+    const SceneObject* pressed = Pointers::PressTarget(point);
+    if (pressed && (object.IsWithin(*pressed) || pressed->IsWithin(object)))
+        return point;
+    return std::nullopt;
+}
+
+std::string TextOn(std::string_view textOrPath) {
+    for (const SceneObject* object : FindOnScreen(textOrPath))
+        if (const auto* label = object->FindInChildren<Label>(SceneObject::Among::Active))
+            return label->Text();
+    return "";
+}
+
+std::optional<Vec2> WhenReady(Driver& driver, std::string_view textOrPath, float patience) {
+    std::optional<Vec2> last;
+    const auto atRest = [&] {
+        const std::optional<Vec2> now = TakesInput() ? TapPoint(textOrPath) : std::nullopt;
+        const std::optional<Vec2> before = std::exchange(last, now);
+        return now && before && Distance(*now, *before) < 1;
+    };
+    return driver.RunUntil(atRest, patience) ? last : std::nullopt;
 }
 
 std::string WhyNotTappable(std::string_view textOrPath) {

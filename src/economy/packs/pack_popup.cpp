@@ -234,6 +234,9 @@ void PackPopup::ShowPack(PackEvent packEvent) {
 }
 
 void PackPopup::HideToBackToPrePage() {
+    // A back that the click lock drops leaves the popup open, which must keep its panel.
+    if (UIManager::IsLockClick)
+        return;
     PageBase::HideToBackToPrePage();
     currentEvent = PackEvent::None;
     DeactiveAllPack();

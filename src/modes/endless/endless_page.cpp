@@ -8,6 +8,7 @@
 #include "engine/widgets/widget_tweens.h"
 #include "framework/utilities/game_helper.h"
 #include "modes/endless/endless_reward_list.h"
+#include "modes/endless/endless_skip_item.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
 
@@ -56,6 +57,9 @@ void EndlessPage::Build() {
 
     _btnPlay = AddButton(Object(), "BtnStart", Place::At(Anchor::Bottom, {620, 160}, {0, 200}), "开始挑战",
                          "button_gold", Theme::Icon("play"));
+    // The run button's own start, which would spend the fuel here, answers no tap: the start page, which the button
+    // opens, spends it and starts the run.
+    _runEndless = _btnPlay->Object().Add<EndlessStartGameUI>();
 
     SceneObject& list = Object().AddInactiveChild("RewardInfor");
     list.Add<RectTransform>(Place::Fill());

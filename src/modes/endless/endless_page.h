@@ -11,6 +11,7 @@
 
 class EndlessPage;
 class EndlessShowRewardInfor;
+class EndlessStartGameUI;
 
 class EndlessTopPanel : public Widget {
 public:
@@ -98,6 +99,7 @@ public:
     EndlessBotPanel& Bot() const { return *_bot; }
     SceneObject& UpRankEffect() const { return *_upRankEffect; }
     EndlessShowRewardInfor& RewardList() const { return *_showReward; }
+    EndlessStartGameUI& RunButton() const { return *_runEndless; }
 
     void ShowPage() override;
     void ShowPageWhenOpenUIScene() override;
@@ -126,6 +128,7 @@ private:
     Handle<EndlessRewardPopup> _rewardPopup;
     Handle<EndlessBotPanel> _bot;
     Handle<SceneObject> _upRankEffect;
+    Handle<EndlessStartGameUI> _runEndless;
     int _rankBeforeUp = 0, _tempCurRank = 0;
     bool rankingUp = false;
 };

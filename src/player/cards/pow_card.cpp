@@ -1,10 +1,12 @@
 #include "player/cards/pow_card.h"
 
-#include "battle/enemies/damage.h"
+#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/gift_box.h"
 #include "battle/layers.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
+#include "framework/utilities/game_define.h"
 
 namespace {
 
@@ -14,8 +16,16 @@ constexpr float RingRadius = 450;
 
 } // namespace
 
+// Only through a hit part, so that a rock, which has none, is passed by.
 void PowCardDealDamage::OnTriggerEnter(Collider& other) {
-    Hurt(other.Object(), damage);
+    const SceneObject& touched = other.Object();
+    if (touched.Tag == GameTag::EnemyTag || touched.Tag == GameTag::Rock) {
+        if (auto* part = touched.Find<EnemyTriggerDam>())
+            part->TakeDamage(damage);
+    } else if (touched.Tag == GameTag::GiftBoxTag) {
+        if (auto* box = touched.Find<GiftBox>())
+            box->OnHitBullet(damage);
+    }
 }
 
 void PowCard::OnAttach() {

@@ -190,7 +190,9 @@ void PopupPage::ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int
                }});
 }
 
+// Alone: a pause popup that the player closed would otherwise come back with it.
 void PopupPage::ShowSkipBossBattle(Delegate<> startAttackBeforeHidePage, Delegate<> destroyBoss) {
+    HideAllPopup();
     ShowPage();
     _skipBossBattlePopup->SetActionSkipBossBattle(std::move(startAttackBeforeHidePage), std::move(destroyBoss));
 }

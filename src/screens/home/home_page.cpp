@@ -145,6 +145,9 @@ void HomePage::HideToBackToPrePage() {
         return;
     if (VipPopup && VipPopup->ActiveSelf())
         VipPopup->SetActive(false);
+    else if (_btaBlackPanel->Object().ActiveSelf())
+        // The open pack column closes, as a tap beside it closes it.
+        _btaBlackPanel->OnClick.Raise();
     else
         ExitPanel->SetActive(!ExitPanel->ActiveSelf());
 }

@@ -88,6 +88,9 @@ void RatingPopup::ShowRatingPage(int r) {
 }
 
 void RatingPopup::OnConfirmClick() {
+    if (UIManager::IsLockClick)
+        return;
+    ClickSound();
     TolvikSDK::instance->appraise({this, &RatingPopup::OnRated});
 }
 

@@ -64,10 +64,12 @@ Routine UIManager::StartUp() {
         co_return;
 
     PlayMenuMusic();
-    if (std::exchange(*_isFirstTimeOpen, false)) {
+    // Cleared only once the greeting is over: menus that are left within its second greet the day when they return.
+    if (*_isFirstTimeOpen) {
         if (GameData::Instance().DailyRewardInfor.CheckCurDay())
             co_await GreetNewDay();
         TolvikSDK::instance->TTeventRegister("Ardentia");
+        _isFirstTimeOpen = false;
     }
     if (PageBase* top = UIManagerStatic::PeekCustome())
         top->ShowPageWhenOpenUIScene();
