@@ -68,6 +68,8 @@ public:
                 figures.faults.push_back(fmt::format("round {}: the game ended by itself:\n{}", round, Tail(log)));
             Check(round, ReadJournal(journal));
         }
+        if (!figures.faults.empty())
+            figures.faults.push_back("The save, the journals and the games' logs are kept in " + folder);
         return figures;
     }
 
