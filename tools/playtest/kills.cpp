@@ -69,7 +69,7 @@ public:
             Check(round, ReadJournal(journal));
         }
         if (!figures.faults.empty())
-            figures.faults.push_back("The save, the journals and the games' logs are kept in " + folder);
+            figures.kept = folder;
         return figures;
     }
 

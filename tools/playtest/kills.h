@@ -21,6 +21,8 @@ struct KillFigures {
     /// Commits that pay without goods, or bring goods without payment, on purpose, by kind.
     std::map<std::string, int> meant;
     std::vector<std::string> faults;
+    /// Where the save, the journals and the games' logs are kept after a fault.
+    std::string kept;
 };
 
 KillFigures PlayKills(const KillOptions& options);

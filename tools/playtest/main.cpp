@@ -97,6 +97,8 @@ int Kill(const KillOptions& options) {
     const bool ran = Succeeds([&] { figures = PlayKills(options); });
     for (const std::string& fault : figures.faults)
         fmt::print(stderr, "{}\n", fault);
+    if (!figures.kept.empty())
+        fmt::print(stderr, "The save, the journals and the games' logs are kept in {}\n", figures.kept);
     std::vector<std::string> meant;
     for (const auto& [kind, count] : figures.meant)
         meant.push_back(fmt::format("{}:{}", kind, count));
