@@ -50,8 +50,10 @@ std::map<std::string, std::string> SpritesOfSkin(const Json& skeleton, const Jso
     std::map<std::string, std::string> sprites;
     for (const Json& part : skeleton.at("Parts"))
         sprites[part.at("Name")] = part.value("Sprite", "");
-    for (auto layer = chain.rbegin(); layer != chain.rend(); ++layer) {
-        const Json own = (*layer)->value("Sprites", Json::object());
+    // From the first skin up, so that each covers the one that it builds on.
+    std::reverse(chain.begin(), chain.end());
+    for (const Json* layer : chain) {
+        const Json own = layer->value("Sprites", Json::object());
         for (const auto& [part, sprite] : own.items())
             sprites[part] = sprite;
     }
