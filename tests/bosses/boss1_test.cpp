@@ -12,13 +12,11 @@ protected:
 
     /// The first boss with numbers that are easy to count by, attacking unless `attack` names one to run alone.
     Boss1& Tuned(int shots, float fireRate, float rest, float shortenedBy = 0, int attack = 0) {
-        const auto tune = [=](Boss1& boss) {
-            Boss1Attacks attacks;
-            attacks.Type1 = {{{3}, 0.5f}, shots};
-            attacks.Type2 = {{2}, fireRate};
-            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        return SpawnFor<Boss1>(1, tune, attack);
+        Boss1Attacks attacks;
+        attacks.Type1 = {{{3}, 0.5f}, shots};
+        attacks.Type2 = {{2}, fireRate};
+        return SpawnTuned<Boss1>(1, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy),
+                                 attack);
     }
 };
 

@@ -16,13 +16,7 @@ protected:
 
     /// Boss 9 running one attack alone, or its whole loop when `attack` is 0.
     Boss9& Tuned(const Boss9Attacks& attacks, int attack, float rest = 1) {
-        const auto tune = [&](Boss9& boss) {
-            Boss9Data record;
-            static_cast<Boss9Attacks&>(record) = attacks;
-            record.FireRate = rest;
-            boss.AssignBossData(record);
-        };
-        return SpawnFor<Boss9>(9, tune, attack);
+        return SpawnTuned<Boss9>(9, attacks, rest, std::nullopt, attack);
     }
 
     static void ExpectDirection(const Shot& shot, float angle, const std::string& what) {

@@ -1,5 +1,6 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
+#include "data/economy/spin_data.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/storage/preferences.h"
@@ -103,6 +104,22 @@ TEST_F(PlayerSaves, PendingCurrencyIsCreditedOnce) {
     KillAndLaunch();
     KillAndLaunch();
     EXPECT_EQ(Player().Gold(), 1200);
+}
+
+// The wheel turns for seconds after the spin has been paid for; a game that ends meanwhile still owes the prize.
+TEST_F(PlayerSaves, ASpinCutShortIsPaidAtTheNextStartOnce) {
+    struct Case {
+        int slot, multiplier, gold, gems, chests;
+    };
+    for (const Case& spin : {Case{0, 0, 300, 0, 0}, Case{1, 2, 0, 9, 0}, Case{4, 1, 0, 0, 2}, Case{5, 1, 3000, 0, 0}}) {
+        const auto held = [] { return std::tuple(Player().Gold(), Player().Gem(), Data().Inventory.Treasures[0].num); };
+        const auto [gold, gems, chests] = held();
+        SpinPrize::Draw(spin.slot, spin.multiplier);
+        for (int start = 0; start < 2; ++start) {
+            KillAndLaunch();
+            EXPECT_EQ(held(), std::tuple(gold + spin.gold, gems + spin.gems, chests + spin.chests)) << spin.slot;
+        }
+    }
 }
 
 TEST_F(PlayerSaves, AResumeKeepsUnsavedChangesAndWhatPagesHold) {

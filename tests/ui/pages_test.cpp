@@ -10,7 +10,7 @@
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/turn_state_scroll.h"
 
 using testing::ElementsAre;
 

@@ -2,7 +2,9 @@
 #include "playtest/campaign.h"
 #include "playtest/check.h"
 #include "playtest/gallery.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
+#include "playtest/shopper.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -83,6 +85,28 @@ int Campaign(const CampaignOptions& options) {
     return failed;
 }
 
+int Shop(const ShopperOptions& options) {
+    int taps = 0;
+    const bool clean = Succeeds([&] { taps = PlayShopper(options); });
+    fmt::print("taps={} failed={}\n", taps, int(!clean));
+    return !clean;
+}
+
+int Kill(const KillOptions& options) {
+    KillFigures figures;
+    const bool ran = Succeeds([&] { figures = PlayKills(options); });
+    for (const std::string& fault : figures.faults)
+        fmt::print(stderr, "{}\n", fault);
+    if (!figures.kept.empty())
+        fmt::print(stderr, "The save, the journals and the games' logs are kept in {}\n", figures.kept);
+    std::vector<std::string> meant;
+    for (const auto& [kind, count] : figures.meant)
+        meant.push_back(fmt::format("{}:{}", kind, count));
+    fmt::print("kills={} loads={} commits={} faults={} meant={}\n", figures.kills, figures.loads, figures.commits,
+               figures.faults.size() + !ran, fmt::join(meant, ","));
+    return !ran || !figures.faults.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,11 +140,26 @@ int main(int argc, char** argv) {
     campaignMode->add_flag("--still", campaign.still, "Fly with an autopilot that never moves");
     campaignMode->add_option("--to", campaign.to, "The last level to clear")->check(CLI::Range(1, 78));
     campaignMode->add_option("--attempts", campaign.attempts, "At one level, before it gives up");
+    ShopperOptions shopper;
+    auto* shop = app.add_subcommand("shop", "Shop at random on a save that outlasts the run, with a journal of it");
+    shop->add_option("--data-dir", shopper.folder)->required();
+    shop->add_option("--journal", shopper.journal)->required();
+    shop->add_option("--seed", shopper.seed);
+    shop->add_option("--ticks", shopper.ticks, "Of the calendar at the start");
+    shop->add_option("--minutes", shopper.minutes, "Of game time");
+    KillOptions killing;
+    auto* kills = app.add_subcommand("kills", "Kill a shopping game at random moments, and check each restart");
+    kills->add_option("--count", killing.count, "Of kills");
+    kills->add_option("--seed", killing.seed);
+    kills->add_option("--keep", killing.folder, "Keep the save, the journals and the logs in this folder");
     CLI11_PARSE(app, argc, argv);
 
     if (*campaignMode)
         return Campaign(campaign);
-
+    if (*shop)
+        return Shop(shopper);
+    if (*kills)
+        return Kill(killing);
     if (*run)
         return Run(scripts, options);
     if (*monkey)

@@ -2,10 +2,13 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
 #include "playtest/driver.h"
 #include "playtest/values.h"
+#include "ui/theme.h"
 
 #include <fmt/core.h>
 
@@ -80,4 +83,15 @@ std::string WhyNotTappable(std::string_view textOrPath) {
         return fmt::format("\"{}\" is not on the screen", textOrPath);
     const SceneObject* hit = Pointers::HitTest(Pointers::ScreenCenter(*found.front()));
     return fmt::format("a tap on {} lands on {}", found.front()->Path(), hit ? hit->Path() : "nothing");
+}
+
+std::vector<Vec2> ButtonsToTap() {
+    std::vector<Vec2> points;
+    for (const Button* button : Scene::Root().FindAllInChildren<Button>(SceneObject::Among::Active)) {
+        const Vec2 point = Pointers::ScreenCenter(button->Object());
+        const auto* skin = button->Object().Find<Image>();
+        if (Pointers::PressTarget(point) == &button->Object())
+            points.insert(points.end(), skin && skin->Sprite == Theme::Skin("button_gold") ? 8 : 1, point);
+    }
+    return points;
 }

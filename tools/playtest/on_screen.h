@@ -21,3 +21,7 @@ std::string TextOn(std::string_view textOrPath);
 std::optional<Vec2> WhenReady(Driver& driver, std::string_view textOrPath, float patience);
 /// Why there is no such point.
 std::string WhyNotTappable(std::string_view textOrPath);
+
+/// Where the buttons that a tap would reach are, a page's main action eight times over, so that a random pick of them
+/// more often gets somewhere.
+std::vector<Vec2> ButtonsToTap();

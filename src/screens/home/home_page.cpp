@@ -15,7 +15,7 @@
 #include "ui/pages/page_stack.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/effect_controller.h"
 
 namespace {
 
