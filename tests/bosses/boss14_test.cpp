@@ -153,6 +153,21 @@ TEST_F(Boss14Test, ItsSkinShowsTheClawsThatRemainAndTheSecondLostClawMakesASummo
     }
 }
 
+TEST_F(Boss14Test, EachClawsBarHangsUnderItAsItRaisesItsClawsAndRisesToSummon) {
+    Boss14& boss = Bring(false);
+    boss.StartRoutine(boss.RunAttack(3));
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (const auto& [side, part] : {std::pair{Side::Right, "hit_arm_right"}, {Side::Left, "hit_arm_left"}}) {
+            const Vec2 claw = boss.Anim->PartPosition(part);
+            const Vec2 bar = boss.Arm(side).Object().FindChild("HpBar")->Position();
+            EXPECT_NEAR(bar.x, claw.x, 0.01f) << part << " at frame " << frame;
+            EXPECT_NEAR(bar.y, claw.y - 0.78f, 0.01f) << part << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(boss.Anim->PartPosition("hit_arm_right").y, 5) << "out of sight at last";
+}
+
 TEST_F(Boss14Test, ASummonForItsClawsComesOnceAndBringsThemBackWhole) {
     Boss14& boss = Bring();
     ShootOff(boss, Side::Left);
