@@ -23,7 +23,7 @@ class SpinTest : public MenusTest {
 protected:
     void SetUp() override {
         host = JavaHost::Install<VideoHost>();
-        OpenMenus([this](UIManager& ui) {
+        OpenMenus([](UIManager& ui) {
             ui.SpinPage = AddPage<SpinPage>(*ui.Pages);
             IngameNotifiController::Instance->AddBadge(AddRect(*ui.Pages, "ToSpin").Object(), NotifiKey::Spin);
         });

@@ -42,7 +42,7 @@ protected:
     }
 
     /// Adds `name` to `ran`.
-    Delegate<> Action(std::string name) {
+    Delegate<> Action(const std::string& name) {
         return {&Scene::PersistentRoot(), [this, name] { ran += name; }};
     }
 

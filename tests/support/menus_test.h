@@ -16,7 +16,7 @@ class MenusTest : public GameDataTest {
 protected:
     /// `addPages` runs whenever the menus are built. `settle` is how long they then run.
     void OpenMenus(
-        std::function<void(UIManager&)> addPages = [](UIManager&) {}, float settle = 2) {
+        const std::function<void(UIManager&)>& addPages = [](UIManager&) {}, float settle = 2) {
         StartPlatform();
         RegisterLoadingOverlay();
         Scene::Register(SceneName::Menus, [addPages](SceneObject& root) {

@@ -47,7 +47,7 @@ std::vector<SceneObject*> FindOnScreen(std::string_view textOrPath) {
 
 std::optional<Vec2> TapPoint(std::string_view textOrPath) {
     for (const SceneObject* object : FindOnScreen(textOrPath))
-        if (const std::optional<Vec2> point = TapPoint(*object))
+        if (std::optional<Vec2> point = TapPoint(*object))
             return point;
     return std::nullopt;
 }

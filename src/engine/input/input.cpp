@@ -162,7 +162,7 @@ const std::string& Input::Composition() {
     return state->composition;
 }
 
-void Input::WantText(std::optional<Rect> area) {
+void Input::WantText(const std::optional<Rect>& area) {
     state->textWanted = area;
     if (!area)
         state->composition.clear();

@@ -62,7 +62,7 @@ std::span<const Keystroke> Keystrokes();
 const std::string& Composition();
 
 /// Asks the host for its keyboard and input method, for a field at `area`; or, with none, puts them away.
-void WantText(std::optional<Rect> area);
+void WantText(const std::optional<Rect>& area);
 const std::optional<Rect>& TextWanted();
 
 } // namespace Input

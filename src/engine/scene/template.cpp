@@ -3,8 +3,6 @@
 #include "engine/core/per_run.h"
 #include "engine/scene/scene.h"
 
-#include <ranges>
-
 namespace {
 
 PerRun<std::map<std::string, Template::Recipe>> recipes;
@@ -46,9 +44,9 @@ TemplateRef Template::Load(const std::string& path) {
     if (const auto found = recipes->find(path); found != recipes->end())
         return Make(path, found->second);
     // Backwards, so that the reader of a folder comes before that of the folder around it.
-    for (const auto& [folder, read] : *readers | std::views::reverse)
-        if (path.starts_with(folder + "/") && Assets::HasData(path))
-            return Make(path, read(path));
+    for (auto reader = readers->rbegin(); reader != readers->rend(); ++reader) // NOLINT(modernize-loop-convert)
+        if (path.starts_with(reader->first + "/") && Assets::HasData(path))
+            return Make(path, reader->second(path));
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ public:
 
     /// Makes every data file in `folder` or below it load as a template: a `Data` record, built by `build`.
     template <class Data>
-    static void RegisterFolder(std::string folder, void (*build)(SceneObject&, const Data&)) {
-        RegisterReader(std::move(folder), [build](const std::string& path) -> Recipe {
+    static void RegisterFolder(const std::string& folder, void (*build)(SceneObject&, const Data&)) {
+        RegisterReader(folder, [build](const std::string& path) -> Recipe {
             return [build, data = Assets::Get<Data>(path)](SceneObject& object) { build(object, *data); };
         });
     }

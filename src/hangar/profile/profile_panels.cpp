@@ -132,7 +132,7 @@ void ProfileAircraftPanel::Build(ProfilePage& owner) {
     _txtWinrate = AddLine(text, "txtWinrate", 186);
 
     _btnChange = AddButton(panel, "btnChange", Place::At(Anchor::BottomRight, {300, 124}, {-110, 40}), "更换");
-    _btnChange->OnClick.Add(this, [this, page = Handle<ProfilePage>(owner)] {
+    _btnChange->OnClick.Add(this, [page = Handle<ProfilePage>(owner)] {
         if (UIManager::IsLockClick)
             return;
         ClickSound();

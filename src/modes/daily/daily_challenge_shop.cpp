@@ -22,7 +22,9 @@ const DailyChallengeReward& Offer(int id) {
 
 /// What the offer is, in the kind's colour; a craft by its name.
 std::pair<std::string, Color> NameOf(const DailyChallengeReward& offer) {
-    auto [name, color] = BlackMarketSlotUI::CategoryOf(offer.Type);
+    const auto category = BlackMarketSlotUI::CategoryOf(offer.Type);
+    const std::string& name = category.first;
+    const Color color = category.second;
     const auto named = [&offer, &name](const auto& list, auto field) -> std::string {
         return HasIndex(list, offer.ExtendId) ? list[std::size_t(offer.ExtendId)].*field : name;
     };
