@@ -23,8 +23,11 @@ bool Unlocked(int avatar) {
 
 void ProfileChangePopup::Build(ProfilePage& owner) {
     page = owner;
-    const Dialog dialog = AddDialog(Object(), "", {960, 1280});
+    // Tall enough for three rows of avatars or ships; the cards scroll.
+    const Dialog dialog = AddDialog(Object(), "", {960, 1060});
     _txtTitle = dialog.title;
+    // Its longest title, 选择你最喜欢的装置, needs a wider ribbon than a dialog's own.
+    _txtTitle->Object().Parent()->Get<RectTransform>().SetSize({740, 130});
     _btnBack = dialog.AddClose();
     _btnBack->OnClick.Add(this, &ProfileChangePopup::Hide);
     dialog.shade.OnClick.Add(this, &ProfileChangePopup::Hide);
