@@ -37,5 +37,6 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    ShowStartFailure("Ardentia", std::string("游戏无法启动。\n\n") + error.what());
     return 1;
 }

@@ -1,8 +1,11 @@
 #include "battle/game_config.h"
 
+#include "data/kinds.h"
 #include "data/saved_record.h"
 #include "engine/render/screen.h"
 #include "framework/prefs/sercure_player_prefs.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -50,6 +53,15 @@ SceneObject& GameConfig::ItemPool(const Template& item, std::vector<Handle<Scene
         }
     }
     return *lsItem.emplace_back(item.Instantiate(&parent));
+}
+
+std::optional<std::string> GameConfig::LevelCountFault(int levelFiles) const {
+    if (NumLevelOfGame == CampaignLevelCount && levelFiles == CampaignLevelCount)
+        return std::nullopt;
+    return fmt::format(
+        "NumLevelOfGame is {}, CampaignLevelCount {}, and there are {} levels from Level 01 on: all three "
+        "must be the same",
+        NumLevelOfGame, CampaignLevelCount, levelFiles);
 }
 
 void GameConfig::Fields(Archive& archive) {

@@ -34,6 +34,9 @@ public:
     /// Widens the field where the view is larger than the one that it was authored for.
     void FitFieldToView();
     Vec2 GetRowCollPosition(Cell cell) const;
+    /// The map, the endless mode and the win popup count the levels by `NumLevelOfGame`, the save and the tables by
+    /// `CampaignLevelCount`; with `levelFiles` they must agree, or a player's progress is cut back at the next start.
+    std::optional<std::string> LevelCountFault(int levelFiles) const;
 
     /// The first inactive entry of the list, activated; or a new `item` under `parent`, added to the list.
     template <class T>

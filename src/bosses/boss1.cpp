@@ -11,17 +11,6 @@ void Boss1::Take(const Boss1Attacks& attacks, float fireRate) {
     _boss1DataFireRate = fireRate;
 }
 
-void Boss1::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss1Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss1::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss1Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss1::Start() {
     _bulletTemplate = Bullet("Bullet");
     _leftAttackPos = Point("LeftAttack");

@@ -2,9 +2,9 @@
 // spiral from its core, for as long as it lives.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
-class Boss1 : public Boss {
+class Boss1 : public TunedBoss<Boss1Attacks> {
 public:
     struct Setup {
         /// The spiral's wind-up, which lasts a second.
@@ -15,8 +15,6 @@ public:
 
     explicit Boss1(const Setup& setup) : Attack2StartAnim(setup.Attack2StartAnim) {}
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 2; }
@@ -25,14 +23,13 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss1Attacks& attacks, float fireRate);
+    void Take(const Boss1Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
 
     std::string Attack2StartAnim;
     Handle<SceneObject> _leftAttackPos, _centerAttackPos, _rightAttackPos;
     TemplateRef _bulletTemplate;
-    float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;
     float _type1SpeedOfBullet = 0, _type2SpeedOfBullet = 0, _boss1DataFireRate = 0;
     float _type2FireOfRate = 0, _type1FireOfRate = 0;

@@ -22,17 +22,6 @@ void Boss10::Take(const Boss10Attacks& attacks, float fireRate) {
     _boss10DataFireRate = fireRate;
 }
 
-void Boss10::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss10Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss10::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss10Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss10::Start() {
     _bulletAttack1 = Bullet("Missile");
     _bulletAttack2 = Bullet("Bullet");
@@ -95,14 +84,16 @@ Routine Boss10::Attack3() {
     constexpr float Turn = 10;
     PlayLoop(1, Attack3Anim);
     float angle = 0;
-    for (float timer = 0; timer < _type3TimeOfFireAllow; timer += _type3FireOfRate) {
+    for (float timer = 0; timer < _type3TimeOfFireAllow;) {
         angle += Turn;
         FireCross(angle);
+        timer += _type3FireOfRate;
         co_await Seconds(_type3FireOfRate);
     }
-    for (float timer = 0; timer < _type3TimeOfFireReverse; timer += _type3FireOfRate) {
+    for (float timer = 0; timer < _type3TimeOfFireReverse;) {
         angle -= Turn;
         FireCross(angle);
+        timer += _type3FireOfRate;
         co_await Seconds(_type3FireOfRate);
     }
     EndAttackAnim(0.5f);

@@ -3,15 +3,13 @@
 // fixed, not tuned.
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/boss_file.h"
+#include "bosses/tuned_boss.h"
 
-class Boss10 : public Boss {
+class Boss10 : public TunedBoss<Boss10Attacks> {
 public:
     using Setup = NoSetup;
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -20,7 +18,7 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss10Attacks& attacks, float fireRate);
+    void Take(const Boss10Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
@@ -29,7 +27,6 @@ private:
 
     TemplateRef _bulletAttack1, _bulletAttack2;
     Handle<SceneObject> _leftPos, _rightPos, _middlePos;
-    float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0;
     int _type2NumOfLine = 0;

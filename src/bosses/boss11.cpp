@@ -101,17 +101,6 @@ void Boss11::Take(const Boss11Attacks& attacks, float fireRate) {
     _boss11DataFireRate = fireRate;
 }
 
-void Boss11::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss11Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss11::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss11Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss11::Start() {
     _bulletTemplate = Bullet("Bullet");
     _positionFire = Point("PositionFire");

@@ -2,8 +2,8 @@
 // body hung with armour that breaks away, piece by piece, as its share of the boss's HP is shot off it.
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/boss_file.h"
+#include "bosses/tuned_boss.h"
 
 class Body;
 class SpriteRenderer;
@@ -49,7 +49,7 @@ private:
     Looks looks;
 };
 
-class Boss11 : public Boss {
+class Boss11 : public TunedBoss<Boss11Attacks> {
 public:
     /// A piece of its armour: the part of the skeleton that wears it, and the sprite in which it falls.
     struct Piece {
@@ -71,8 +71,6 @@ public:
     /// Hangs the pieces on the view.
     static void Build(SceneObject& object, const BossFile<Setup>& authored);
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 1; }
@@ -81,12 +79,11 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss11Attacks& attacks, float fireRate);
+    void Take(const Boss11Attacks& attacks, float fireRate) override;
     Routine Attack();
 
     TemplateRef _bulletTemplate;
     Handle<SceneObject> _positionFire;
-    float _decsRateShoot = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _boss11DataFireRate = 0;
     int _type1NumOfBullet = 0;
 };

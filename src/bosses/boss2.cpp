@@ -81,17 +81,6 @@ void Boss2::Take(const Boss2Attacks& attacks, float fireRate) {
     _boss2DataFireRate = fireRate;
 }
 
-void Boss2::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss2Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss2::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss2Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss2::OnEnable() {
     Boss::OnEnable();
     _curAttackIndex = -1;

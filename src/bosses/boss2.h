@@ -3,7 +3,7 @@
 // the same twice in a row.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
 /// A slow drone that carries lasers: it drifts towards a point below the middle of the field, fires its lasers a little
 /// after it has stopped, and goes back to its pool a while after that.
@@ -30,7 +30,7 @@ private:
     float _moveTime = 0;
 };
 
-class Boss2 : public Boss {
+class Boss2 : public TunedBoss<Boss2Attacks> {
 public:
     /// The carrier of attack 3, which its file draws and arms.
     struct Carrier {
@@ -60,8 +60,6 @@ public:
 
     explicit Boss2(const Setup& setup) : _bulletTemplate3(setup.carrierTemplate) {}
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -74,7 +72,7 @@ private:
     void OnEnable() override;
     void Start() override;
 
-    void Take(const Boss2Attacks& attacks, float fireRate);
+    void Take(const Boss2Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
@@ -83,7 +81,6 @@ private:
     Handle<SceneObject> _leftAttackPos, _centerAttackPos, _rightAttackPos;
     Handle<LaserScript> LaserBoss;
     int _curAttackIndex = -1;
-    float _decsRateShoot = 0;
     float _type1SpeedOfBullet = 0;
     float _type2TimeLifeLazer = 0, _type3TimeLifeLazer = 0;
     float _type1TimeOfFire = 0, _type1FireOfRate = 0;

@@ -16,17 +16,6 @@ void Boss3::Take(const Boss3Attacks& attacks, float fireRate) {
     _boss3DataFireRate = fireRate;
 }
 
-void Boss3::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss3Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss3::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss3Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss3::Start() {
     _bulletTemplate = Bullet("Bullet");
     _centerAttackPos = Point("CenterAttack");

@@ -2,10 +2,10 @@
 // as it lives. Everything leaves its core.
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/boss_file.h"
+#include "bosses/tuned_boss.h"
 
-class Boss3 : public Boss {
+class Boss3 : public TunedBoss<Boss3Attacks> {
 public:
     using Setup = NoSetup;
 
@@ -23,8 +23,6 @@ public:
         {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
     }};
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -33,14 +31,13 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss3Attacks& attacks, float fireRate);
+    void Take(const Boss3Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
 
     TemplateRef _bulletTemplate;
     Handle<SceneObject> _centerAttackPos;
-    float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;
     float _type1SpeedOfBullet = 0;
     int _typ2NumOfCircle = 0;

@@ -17,17 +17,6 @@ void Boss4::Take(const Boss4Attacks& attacks, float fireRate) {
     _boss4DataFireRate = fireRate;
 }
 
-void Boss4::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss4Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss4::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss4Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss4::Start() {
     _bulletTemplate = Bullet("Bullet");
     _startPosFire = Point("StartPosFire");

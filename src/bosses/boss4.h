@@ -2,9 +2,9 @@
 // that order for as long as it lives. Each attack is framed alike: the sting comes out, fires, and goes back in.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
-class Boss4 : public Boss {
+class Boss4 : public TunedBoss<Boss4Attacks> {
 public:
     struct Setup {
         /// The wind-up and the wind-down of every attack, around the firing loop `Attack2Anim`.
@@ -18,8 +18,6 @@ public:
 
     explicit Boss4(const Setup& setup) : EndAnim(setup.EndAnim), StartAnim(setup.StartAnim) {}
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -28,7 +26,7 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss4Attacks& attacks, float fireRate);
+    void Take(const Boss4Attacks& attacks, float fireRate) override;
     Routine Opening();
     Routine Closing();
     Routine Attack1();
@@ -38,7 +36,6 @@ private:
     std::string EndAnim, StartAnim;
     Handle<SceneObject> _startPosFire;
     TemplateRef _bulletTemplate;
-    float _decsRateShoot = 0;
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _type1TimeOfRate = 0;
     /// The record's count, held as a float.
     float _type2NumOfBulletInALine = 0;

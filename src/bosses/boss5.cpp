@@ -131,17 +131,6 @@ void Boss5::Take(const Boss5Attacks& attacks, float fireRate) {
     _boss5DataFireRate = fireRate;
 }
 
-void Boss5::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss5Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss5::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss5Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss5::Start() {
     _bulletTemplate = Bullet("Bullet");
     _leftAttack = Point("LeftAttack");

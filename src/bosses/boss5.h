@@ -3,8 +3,8 @@
 // and its arms follow it while they aim.
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/boss_file.h"
+#include "bosses/tuned_boss.h"
 
 /// The slag bomb: it sinks a while, then bursts four times a second apart, a small fan in each of several directions,
 /// each burst turned half a step from the last, and is gone.
@@ -42,7 +42,7 @@ private:
     float _moveTime = 0;
 };
 
-class Boss5 : public Boss {
+class Boss5 : public TunedBoss<Boss5Attacks> {
 public:
     struct SplittingBullet {
         SpriteRef Picture;
@@ -65,8 +65,6 @@ public:
     /// Refuses parts that its skeleton lacks, once, rather than at every turn.
     static void Build(SceneObject& object, const BossFile<Setup>& file);
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -81,7 +79,7 @@ private:
     void OnEnable() override;
     void Update() override;
 
-    void Take(const Boss5Attacks& attacks, float fireRate);
+    void Take(const Boss5Attacks& attacks, float fireRate) override;
     /// Turns a part that is drawn pointing along `rest` towards `target`, at a steady rate and within `range`.
     void TurnTowards(const std::string& part, float rest, Vec2 target, std::pair<float, float> range, float rate,
                      float& turn) const;
@@ -94,7 +92,6 @@ private:
     Vec2 _targetEye, _targetArm;
     Handle<SceneObject> _leftAttack, _rightAttack, _middleAttack;
     bool _isAttack2 = false;
-    float _decsRateShoot = 0;
     float _type1NumOfBulletInALine = 0;
     int _type1NumOfLine = 0;
     float _type1SpeedOfBullet = 0;

@@ -36,17 +36,6 @@ void Boss6::Take(const Boss6Attacks& attacks, float fireRate) {
     _boss6DataFireRate = fireRate;
 }
 
-void Boss6::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss6Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss6::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss6Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss6::Start() {
     _bulletTemplate1 = Bullet("Slowing");
     _bulletTemplate2 = Bullet("Needle");

@@ -2,9 +2,9 @@
 // flight, or two streams that open and close like scissors. All of it leaves its mouth, after a wind-up.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
-class Boss6 : public Boss {
+class Boss6 : public TunedBoss<Boss6Attacks> {
 public:
     struct Setup {
         /// Degrees between neighbours in a fan, the widest half-angle of the scissors, and how far they move a shot.
@@ -17,8 +17,6 @@ public:
         : _angleBullet2(setup.AngleBullet2), _angleBullet3(setup.AngleBullet3),
           _anglePerChangeBullet3(setup.AnglePerChangeBullet3) {}
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -27,7 +25,7 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss6Attacks& attacks, float fireRate);
+    void Take(const Boss6Attacks& attacks, float fireRate) override;
     /// Plays the attack's animation for a moment, then swims on over the rest of the attack.
     Routine WindUp(int attack);
     Routine Attack1();
@@ -40,7 +38,7 @@ private:
     float _type1FireOfRate = 0, _type1SpeedOfBullet = 0, _type1TimeOfFire = 0;
     float _type2TimeOfFire = 0, _type2FireOfRate = 0, _type2SpeedOfBullet = 0;
     float _type3TimeOfFire = 0, _type3SpeedOfBullet = 0;
-    float _boss6DataFireRate = 0, _decsRateShoot = 0;
+    float _boss6DataFireRate = 0;
     float _type1TimeOfFire1 = 0;
     float diffAngle = 0;
     float _type3FireOfRate = 0;

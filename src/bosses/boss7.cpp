@@ -51,17 +51,6 @@ void Boss7::Take(const Boss7Attacks& attacks, float fireRate) {
     _boss7DataFireRate = fireRate;
 }
 
-void Boss7::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss7Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss7::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss7Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss7::Wake() {
     Boss::Wake();
     if (SceneObject* crown = EnemyBase->RenderTran->FindChild(SubAnimName))

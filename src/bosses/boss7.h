@@ -4,12 +4,12 @@
 // lights as each attack comes.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
 template <class Own>
 struct BossFile;
 
-class Boss7 : public Boss {
+class Boss7 : public TunedBoss<Boss7Attacks> {
 public:
     struct Setup {
         /// The second skeleton, and what it plays to wind up.
@@ -28,8 +28,6 @@ public:
     static void Build(SceneObject& object, const BossFile<Setup>& file);
     static void BuildFigure(SceneObject& object, const BossFile<Setup>& file);
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 4; }
@@ -47,7 +45,7 @@ protected:
 private:
     void Start() override;
 
-    void Take(const Boss7Attacks& attacks, float fireRate);
+    void Take(const Boss7Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
@@ -60,7 +58,6 @@ private:
     float WindUpPeak;
     TemplateRef _bulletTemplate12, _bulletAttack3, _bulletAttack4;
     Handle<SceneObject> _leftAttack, _rightAttack;
-    float _decsRateShoot = 0;
     int _type1NumOfBullet = 0;
     float _type1SpeedOfBullet = 0;
     int _type2NumOfBullet = 0;

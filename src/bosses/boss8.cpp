@@ -18,17 +18,6 @@ void Boss8::Take(const Boss8Attacks& attacks, float fireRate) {
     _boss8DataFireRate = fireRate;
 }
 
-void Boss8::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss8Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss8::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss8Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss8::OnEnable() {
     Boss::OnEnable();
     SetHeat(0);

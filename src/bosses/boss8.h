@@ -3,9 +3,9 @@
 // that turn a third of their spacing each time. Its guns glow white-hot over the last of each rest.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/tuned_boss.h"
 
-class Boss8 : public Boss {
+class Boss8 : public TunedBoss<Boss8Attacks> {
 public:
     struct Setup {
         /// The parts that glow, with all that hangs from them, and for how long before the next attack.
@@ -19,8 +19,6 @@ public:
 
     explicit Boss8(const Setup& setup) : HeatParts(setup.HeatParts), HeatSeconds(setup.HeatSeconds), Heat(setup.Heat) {}
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -33,7 +31,7 @@ protected:
 private:
     void Start() override;
 
-    void Take(const Boss8Attacks& attacks, float fireRate);
+    void Take(const Boss8Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack2();
     Routine Attack3();
@@ -46,7 +44,6 @@ private:
     float HeatSeconds, Heat;
     TemplateRef _bulletBase;
     Handle<SceneObject> _leftAttack, _rightAttack;
-    float _decsRateShoot = 0;
     float _type1TimeOfFire = 0, _type1FireOfRate = 0, _type1SpeedOfBullet = 0;
     int _type2NumOfBulletInALine = 0, _type2NumOfLine = 0;
     float _type2SpeedOfBullet = 0;

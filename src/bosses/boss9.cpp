@@ -20,17 +20,6 @@ void Boss9::Take(const Boss9Attacks& attacks, float fireRate) {
     _boss9DataFireRate = fireRate;
 }
 
-void Boss9::AssignBossData(const BossDataBase& bossDatabase) {
-    Take(AttacksOf<Boss9Attacks>(bossDatabase), bossDatabase.FireRate);
-    _decsRateShoot = 0;
-}
-
-void Boss9::AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) {
-    Boss::AssignVariableInBossBattle(bossEditData);
-    Take(AttacksOf<Boss9Attacks>(bossEditData), bossEditData.FireRate);
-    _decsRateShoot = bossEditData.DecsRateShoot;
-}
-
 void Boss9::Start() {
     _bulletBase = Bullet("Bullet");
     _leftAttack = Point("LeftAttack");

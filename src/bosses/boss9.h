@@ -2,15 +2,13 @@
 // fans where the aircraft was; never the same attack twice running.
 #pragma once
 
-#include "bosses/boss.h"
 #include "bosses/boss_file.h"
+#include "bosses/tuned_boss.h"
 
-class Boss9 : public Boss {
+class Boss9 : public TunedBoss<Boss9Attacks> {
 public:
     using Setup = NoSetup;
 
-    void AssignBossData(const BossDataBase& bossDatabase) override;
-    void AssignVariableInBossBattle(const BossBattleEditDataBase& bossEditData) override;
     Routine AttackLoop() override;
 
     int AttackCount() const override { return 3; }
@@ -19,7 +17,7 @@ public:
 private:
     void Start() override;
 
-    void Take(const Boss9Attacks& attacks, float fireRate);
+    void Take(const Boss9Attacks& attacks, float fireRate) override;
     Routine Attack1();
     Routine Attack1Each(Handle<SceneObject> muzzle);
     Routine Attack2();
@@ -29,7 +27,6 @@ private:
 
     TemplateRef _bulletBase;
     Handle<SceneObject> _leftAttack, _rightAttack;
-    float _decsRateShoot = 0;
     float _type1TimeOfFire = 0, _type1SpeedOfBullet = 0;
     int _type2NumOfBulletInALine = 0, _type2NumOfLine = 0;
     float _type2SpeedOfBullet = 0;

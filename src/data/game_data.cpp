@@ -2,6 +2,7 @@
 
 #include "data/aircraft/aircraft_tables.h"
 #include "data/app_version.h"
+#include "data/economy/spin_data.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"
 
@@ -36,6 +37,8 @@ void GameData::OnAwake() {
     CurrentAircraftData = {int(ShipsUpgradeData()->Ships.size()), int(DronesUpgradeData()->Drones.size())};
     LoadData();
     BackupData.AddCurrency();
+    // A spin that the game ended in the middle of.
+    SpinPrize::Pay();
     CheckVersion();
 }
 

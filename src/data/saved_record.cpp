@@ -1,6 +1,7 @@
 #include "data/saved_record.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/storage/preferences.h"
 #include "framework/prefs/sercure_player_prefs.h"
 
@@ -8,12 +9,15 @@
 
 namespace {
 
+PerRun<std::vector<std::string>> damaged;
+
 // The entry is removed, so that it is reported once. Being handled, it is no error.
 void SetAside(const std::string& key, const std::string& text, const std::exception& fault) {
     const std::string copy = Saved::DamagedCopyKey(key);
     Log::Warning("The saved \"{}\" is damaged and starts afresh; \"{}\" keeps a copy: {}", key, copy, fault.what());
     SercurePlayerPrefs::SetString(copy, text);
     Preferences::DeleteKey(SercurePlayerPrefs::EncryptKey(key));
+    damaged->push_back(key);
 }
 
 template <class T, class Getter>
@@ -27,6 +31,10 @@ T Decipher(const std::string& key, T fallback, Getter get) {
 }
 
 } // namespace
+
+const std::vector<std::string>& Saved::DamagedThisRun() {
+    return damaged;
+}
 
 std::string Saved::DamagedCopyKey(std::string_view key) {
     return std::string(key) + ".damaged";

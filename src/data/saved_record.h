@@ -8,6 +8,8 @@
 namespace Saved {
 
 std::string DamagedCopyKey(std::string_view key);
+/// The entries that this run found damaged and set aside, in that order.
+const std::vector<std::string>& DamagedThisRun();
 
 int ReadInt(const std::string& key, int fallback = 0);
 float ReadFloat(const std::string& key, float fallback = 0);

@@ -4,6 +4,13 @@
 #include "engine/widgets/widget_tweens.h"
 #include "platform/sound/sound_controller.h"
 
+namespace {
+
+/// How far in from each end of a title's ribbon its gold chevrons reach: the title stays between them.
+constexpr float RibbonInset = 80;
+
+} // namespace
+
 Image& AddSkin(SceneObject& parent, std::string name, const Place& place, std::string_view skin) {
     return AddWidget<Image>(parent, std::move(name), place, Theme::Skin(skin));
 }
@@ -68,8 +75,8 @@ Dialog AddDialog(SceneObject& parent, std::string title, Vec2 size) {
 
     SceneObject& panel = AddSkin(parent, "Panel", Place::Centered(size), "panel").Object();
     const Place across = Place::At(Anchor::Top, {std::min(size.x - 280, 620.0f), 130}, {0, 36});
-    Label& heading = AddText(AddSkin(panel, "Ribbon", across, "ribbon").Object(), "Title", Place::Fill({50, 0, 50, 0}),
-                             std::move(title), Theme::Title);
+    Label& heading = AddText(AddSkin(panel, "Ribbon", across, "ribbon").Object(), "Title",
+                             Place::Fill({RibbonInset, 0, RibbonInset, 0}), std::move(title), Theme::Title);
     return {shade, panel, heading};
 }
 
@@ -81,8 +88,8 @@ ButtonAnimation& Dialog::AddClose() const {
 
 ButtonAnimation& AddHeader(SceneObject& page, std::string title) {
     const Place across = Place::At(Anchor::Top, {560, 130}, {0, -TopBarHeight - 14});
-    AddText(AddSkin(page, "Ribbon", across, "ribbon").Object(), "Title", Place::Fill({50, 0, 50, 0}), std::move(title),
-            Theme::Title);
+    AddText(AddSkin(page, "Ribbon", across, "ribbon").Object(), "Title", Place::Fill({RibbonInset, 0, RibbonInset, 0}),
+            std::move(title), Theme::Title);
     return AddIconButton(page, "Back", Place::At(Anchor::TopLeft, {120, 110}, {28, -TopBarHeight - 24}), "back");
 }
 

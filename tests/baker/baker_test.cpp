@@ -3,9 +3,12 @@
 #include "engine/render/bitmap.h"
 #include "support/engine_test.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 using testing::HasSubstr;
+using Json = nlohmann::json;
 
 namespace {
 
@@ -60,6 +63,46 @@ TEST_F(BakerTest, MaterialsAreMergedAndAStripKeepsItsEdges) {
     for (const char* page : {"art/full/a-0.png", "art/half/a-0.png"})
         for (const Pixel pixel : Bitmap::LoadPng(output + page).pixels)
             ASSERT_TRUE(std::abs(pixel.a - 128) <= 2 && pixel.r == pixel.a && pixel.b == 0) << page;
+}
+
+TEST_F(BakerTest, EachSkinOfACraftIsAlsoAStillPictureOfThePartsThatItShows) {
+    // A hull drawn on the right only, so that its mirror image shows, and a gun that the second skin adds.
+    Sheet("battle/ships/kite",
+          "<symbol id='hull' viewBox='-100 -100 200 200'><rect width='40' height='20'/></symbol>"
+          "<symbol id='gun' viewBox='-100 -100 200 200'><rect x='50' width='10' height='10'/></symbol>");
+    const std::string skeleton = R"({"Sheet": "battle/ships/kite",
+        // The flame is light that a still picture leaves out.
+        "Parts": [{"Name": "flame", "Sprite": "gun", "Additive": true, "Mirror": true},
+                  {"Name": "hull_right", "Sprite": "hull"}, {"Name": "hull_left", "Sprite": "hull", "Mirror": true},
+                  {"Name": "gun"}],
+        "Skins": [{"Name": "Skin_Lv0"}, {"Name": "Skin_Lv1", "Base": "Skin_Lv0", "Sprites": {"gun": "gun"}}]})";
+    WriteFile(sources + "data/Skeletons/Ships/Ship1.json", skeleton);
+    Bake();
+    const auto catalogue = Json::parse(ReadFile(output + "art/battle.json").value());
+    const auto box = [&](const std::string& skin, const char* key) {
+        return catalogue.at("battle/ships/kite/" + skin).at(key).get<std::array<float, 4>>();
+    };
+    // Left, top, width and height, y down; the trimmed box keeps a rim of about two units.
+    const auto plain = box("Skin_Lv0", "Trimmed"), armed = box("Skin_Lv1", "Trimmed");
+    EXPECT_NEAR(plain[0], -42, 3);
+    EXPECT_NEAR(plain[0] + plain[2], 42, 3);
+    EXPECT_NEAR(armed[0], -42, 3) << "no mirrored flame at -60";
+    EXPECT_NEAR(armed[0] + armed[2], 62, 3);
+    for (const char* skin : {"Skin_Lv0", "Skin_Lv1"}) {
+        const auto frame = box(skin, "Frame");
+        EXPECT_EQ(frame, box("Skin_Lv0", "Frame")) << "one size for every rank";
+        EXPECT_EQ(frame[0], -frame[2] / 2) << "square, around the centre";
+        EXPECT_EQ(frame[1], frame[0]);
+        EXPECT_EQ(frame[2], frame[3]);
+        EXPECT_GE(frame[0] + frame[2], armed[0] + armed[2]);
+    }
+
+    WriteFile(
+        sources + "data/Skeletons/Ships/Ship1.json",
+        R"({"Sheet": "battle/ships/kite", "Parts": [{"Name": "hull", "Sprite": "wing"}], "Skins": [{"Name": "Skin_Lv0"}]})");
+    EXPECT_THAT(
+        Bake(false),
+        HasSubstr(R"(art/battle/ships/kite.svg: skin "Skin_Lv0" shows the sprite "wing", which the sheet lacks)"));
 }
 
 TEST_F(BakerTest, AnErrorNamesTheFileAndThePlaceUntilItIsMended) {

@@ -1,4 +1,5 @@
 #include "battle/flow_fixture.h"
+#include "data/kinds.h"
 #include "engine/render/screen.h"
 #include "support/near.h"
 
@@ -18,6 +19,22 @@ TEST_F(Config, ItServesTheMenusWithoutABattle) {
     GameConfig::SetSensitive(1.5f);
     KillAndLaunch();
     EXPECT_EQ(GameConfig::Sensitive(), 1.5f);
+}
+
+TEST_F(Config, TheLevelCountIsTheSameInTheConfigTheSaveAndTheFiles) {
+    GameConfig& config = GameConfig::Instance();
+    const int levels = CampaignLevelCount;
+    const struct {
+        int configured, files;
+        bool fits;
+    } cases[] = {
+        {levels, levels, true},      {levels + 1, levels + 1, false}, {levels, levels + 1, false},
+        {levels, levels - 1, false}, {levels - 1, levels, false},
+    };
+    for (const auto& [configured, files, fits] : cases) {
+        config.NumLevelOfGame = configured;
+        EXPECT_EQ(!config.LevelCountFault(files), fits) << configured << " configured, " << files << " files";
+    }
 }
 
 TEST_F(Config, TheFieldWidensToATallView) {

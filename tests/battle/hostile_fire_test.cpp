@@ -338,6 +338,7 @@ TEST_F(Lasers, AGrowingOneKillsAsFarAsItHasGrownUntilItIsHidden) {
 
 TEST_F(Lasers, ABeamsFramesEndOnTheFirstAndCanBeShared) {
     std::vector<SpriteRef> frames;
+    frames.reserve(4);
     for (int i = 0; i < 4; ++i)
         frames.push_back(Assets::Get<Sprite>(fmt::format("battle/hostile_fire/beam_{}", i)));
     auto& line = lens.Add<LineRenderer>();

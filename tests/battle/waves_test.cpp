@@ -20,6 +20,7 @@ protected:
     std::vector<float> ShotGaps(int count) {
         RunUntil([&] { return journal->Count("shot") > count; });
         std::vector<float> gaps;
+        gaps.reserve(std::size_t(count));
         const std::vector<float> times = journal->Times("shot");
         for (int i = 0; i < count; ++i)
             gaps.push_back(times[i + 1] - times[i]);

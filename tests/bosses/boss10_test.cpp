@@ -38,9 +38,9 @@ TEST_F(Boss10Test, SwingsAFanWhoseBulletsLieStepTimesHalfTheCountDownToItsCentre
         const float step = 60 / float(c.bullets), drift = 1.2f * 60 / 12;
         std::vector<float> centres;
         for (int volley = 0; volley < 26; ++volley) {
-            const float centre = AngleOf(shots[std::size_t(volley * c.bullets + 2)].direction);
+            const float centre = AngleOf(shots[volley * c.bullets + 2].direction);
             for (int j = 0; j < c.bullets; ++j)
-                EXPECT_NEAR(AngleOf(shots[std::size_t(volley * c.bullets + j)].direction), centre + c.offsets[j], 1e-3f)
+                EXPECT_NEAR(AngleOf(shots[volley * c.bullets + j].direction), centre + c.offsets[j], 1e-3f)
                     << c.bullets << " bullets, volley " << volley << ", bullet " << j;
             centres.push_back(centre);
         }
@@ -69,7 +69,7 @@ TEST_F(Boss10Test, TurnsItsCrossAnticlockwiseThenBackFromWhereItStopped) {
     for (int burst = 0; burst < 8; ++burst)
         for (int arm = 0; arm < 4; ++arm) {
             const Vec2 expected = DirectionOf(turns[burst] + 90 * float(arm));
-            const Shot& shot = shots[std::size_t(burst * 4 + arm)];
+            const Shot& shot = shots[burst * 4 + arm];
             EXPECT_NEAR(shot.direction.x, expected.x, 1e-3f) << "burst " << burst << ", arm " << arm;
             EXPECT_NEAR(shot.direction.y, expected.y, 1e-3f) << "burst " << burst << ", arm " << arm;
             EXPECT_EQ(shot.speed, 2);
@@ -84,8 +84,8 @@ TEST_F(Boss10Test, LaunchesMissilesInPairsFromBothSilosThatFlyAtTheirSpeedSquare
     const std::vector<Shot> shots = TakeShots();
     ASSERT_EQ(shots.size(), 6u);
     for (int pair = 0; pair < 3; ++pair) {
-        const Shot& one = shots[std::size_t(pair * 2)];
-        const Shot& other = shots[std::size_t(pair * 2 + 1)];
+        const Shot& one = shots[pair * 2];
+        const Shot& other = shots[pair * 2 + 1];
         EXPECT_LT(one.from.x * other.from.x, 0) << "pair " << pair << " comes from both sides";
         EXPECT_NEAR(other.time - one.time, 0.2f, 0.02f);
     }

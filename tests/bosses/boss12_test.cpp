@@ -48,7 +48,8 @@ TEST_F(Boss12Test, EachAttackFiresOnItsEventAsItsFileSays) {
         TakeShots();
         boss.StartRoutine(boss.RunAttack(test.attack));
         const float start = Time::Now();
-        Play(test.event + test.apart * float(test.shots / test.muzzles.size()) + 0.2f);
+        const auto rounds = std::size_t(test.shots) / test.muzzles.size();
+        Play(test.event + test.apart * float(rounds) + 0.2f);
         const std::vector<Shot> shots = TakeShots();
         ASSERT_EQ(shots.size(), test.shots);
         for (std::size_t i = 0; i < shots.size(); ++i) {

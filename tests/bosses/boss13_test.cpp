@@ -15,12 +15,13 @@ class Boss13Test : public BossTest {
 protected:
     Boss13Test() { aircraft.SetPosition({1, -3}); }
 
-    /// With its table's numbers, but mortars of `gunHp` and `throws` snowballs and candies.
+    /// With its table's numbers, but mortars of `gunHp`, `throws` snowballs and candies, and 20 gifts.
     Boss13& Golem(float gunHp = 60, int throws = 4, ModePlay mode = ModePlay::Endless) {
         return Spawn<Boss13>(13, mode, [=](Boss13& boss) {
             Boss13Data record = BossInfoData::Instance()->Boss13Data;
             record.GunHp = gunHp;
             record.SnowBallAndCandyAtk.NumOfBullet = throws;
+            record.GiftAtk.NumOfBullet = 20;
             boss.AssignBossData(record);
         });
     }
@@ -186,12 +187,14 @@ TEST_F(Boss13Test, ThrowsStartOnceMoreThanTheyThrowAndGiftsFallAtRandomBelowTheP
         const std::vector<Shot> shots = TakeShots();
         const auto times = [&](const std::vector<Shot>& thrown) {
             std::vector<float> relative;
+            relative.reserve(thrown.size());
             for (const Shot& shot : thrown)
                 relative.push_back(shot.time - broken);
             return relative;
         };
         const auto near = [](const std::vector<float>& expected) {
             std::vector<testing::Matcher<float>> each;
+            each.reserve(expected.size());
             for (const float time : expected)
                 each.push_back(testing::FloatNear(time, 0.05f));
             return testing::ElementsAreArray(each);

@@ -63,26 +63,29 @@ protected:
     const int wraiths = tuning.MinionNum;
     /// After its rise: the rest of the summoning, and a wraith every quarter of a second.
     const float AllWraithsOut = 1.2f + float(wraiths) * 0.25f;
+    /// Three spikes to a loop of 0.9 s, and a series never ends inside a loop.
+    const float Series = float((tuning.SpikeNum + 2) / 3) * 0.9f;
 };
 
-// A second of waiting, the wind-up of 0.9 s, then three loops of 0.9 s with a spike 0.08, 0.38 and 0.68 s into each.
+// A second of waiting, the wind-up of 0.9 s, then loops of 0.9 s with a spike 0.08, 0.38 and 0.68 s into each.
 TEST_F(Boss14Test, FiresItsSpikesOnTheEventsOfItsLoopAtTheAircraftThenCrushesAndReturns) {
     Boss14& boss = Bring();
     Play(1.9f);
     EXPECT_THAT(TakeShots(), testing::IsEmpty()) << "it waits, then winds up";
-    Play(2.75f);
+    Play(Series + 0.05f);
     const std::vector<Shot> series = TakeShots();
-    ASSERT_EQ(tuning.SpikeNum, 9) << "the timings below are for three loops";
-    ASSERT_EQ(series.size(), 9u);
+    ASSERT_EQ(tuning.SpikeNum % 3, 0) << "the series below fills its loops";
+    ASSERT_EQ(series.size(), std::size_t(tuning.SpikeNum));
     for (std::size_t i = 0; i < series.size(); ++i) {
-        const float loop = float(i / 3) * 0.9f, beat = std::array{0.08f, 0.38f, 0.68f}[i % 3];
+        const std::size_t loopIndex = i / 3;
+        const float loop = float(loopIndex) * 0.9f, beat = std::array{0.08f, 0.38f, 0.68f}[i % 3];
         EXPECT_NEAR(series[i].time - series[0].time, loop + beat - 0.08f, 0.02f) << i;
         EXPECT_NEAR(AngleOf(series[i].direction), AngleOf(aircraft.Position() - series[i].from), 0.5f) << i;
         EXPECT_EQ(series[i].speed, tuning.SpikeSpeed);
         EXPECT_LT(series[i].from.y, 2.4f) << "from the stinger, under the body";
     }
 
-    // The series ends with its third loop: a quarter of a second still, then the dive, with the tail tucked in.
+    // The series ends with its last loop: a quarter of a second still, then the dive, with the tail tucked in.
     EXPECT_NEAR(ViewY(boss), 0, 0.01f);
     Play(0.75f);
     EXPECT_NEAR(ViewY(boss), -8.05f, 0.05f);
@@ -148,6 +151,21 @@ TEST_F(Boss14Test, ItsSkinShowsTheClawsThatRemainAndTheSecondLostClawMakesASummo
         EXPECT_TRUE(boss.IsSummon);
         Life(boss).Die(false, true);
     }
+}
+
+TEST_F(Boss14Test, EachClawsBarHangsUnderItAsItRaisesItsClawsAndRisesToSummon) {
+    Boss14& boss = Bring(false);
+    boss.StartRoutine(boss.RunAttack(3));
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        for (const auto& [side, part] : {std::pair{Side::Right, "hit_arm_right"}, {Side::Left, "hit_arm_left"}}) {
+            const Vec2 claw = boss.Anim->PartPosition(part);
+            const Vec2 bar = boss.Arm(side).Object().FindChild("HpBar")->Position();
+            EXPECT_NEAR(bar.x, claw.x, 0.01f) << part << " at frame " << frame;
+            EXPECT_NEAR(bar.y, claw.y - 0.78f, 0.01f) << part << " at frame " << frame;
+        }
+    }
+    EXPECT_GT(boss.Anim->PartPosition("hit_arm_right").y, 5) << "out of sight at last";
 }
 
 TEST_F(Boss14Test, ASummonForItsClawsComesOnceAndBringsThemBackWhole) {
@@ -284,7 +302,7 @@ TEST_F(Boss14Test, ABossBeatenTwiceComesBackWhole) {
     EXPECT_EQ(TakeShots().size(), 1u) << "it fights from the start";
 
     // Killed in the middle of its dive, it comes back home.
-    Play(2.7f + 0.5f);
+    Play(Series + 0.5f);
     ASSERT_LT(ViewY(again), -1);
     Life(again).Die(true, true);
     Play(3);

@@ -12,13 +12,11 @@ protected:
 
     /// The first boss with numbers that are easy to count by, attacking unless `attack` names one to run alone.
     Boss1& Tuned(int shots, float fireRate, float rest, float shortenedBy = 0, int attack = 0) {
-        const auto tune = [=](Boss1& boss) {
-            Boss1Attacks attacks;
-            attacks.Type1 = {{{3}, 0.5f}, shots};
-            attacks.Type2 = {{2}, fireRate};
-            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        return SpawnFor<Boss1>(1, tune, attack);
+        Boss1Attacks attacks;
+        attacks.Type1 = {{{3}, 0.5f}, shots};
+        attacks.Type2 = {{2}, fireRate};
+        return SpawnTuned<Boss1>(1, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy),
+                                 attack);
     }
 };
 
@@ -56,6 +54,22 @@ TEST_F(Boss1Test, AimsBothMandiblesAtTheAircraftThreeTimesBeforeItSpirals) {
     Play(6.6f);
     EXPECT_EQ(TakeShots().size(), 108u);
     EXPECT_TRUE(boss.Object().ActiveSelf());
+}
+
+TEST_F(Boss1Test, ReadsWhereTheAircraftIsAtEachShotSoBothMandiblesFollowItShotByShot) {
+    Tuned(4, 0.05f, 1, 0, 1);
+    // Each pair leaves half a second after the last; the aircraft moves between them.
+    Play(0.25f);
+    ASSERT_EQ(TakeShots().size(), 2u);
+    for (const Vec2& at : {Vec2{-2, -4}, Vec2{2.5f, -1}, Vec2{0, -4.5f}}) {
+        aircraft.SetPosition(at);
+        Play(0.5f);
+        const std::vector<Shot> pair = TakeShots();
+        ASSERT_EQ(pair.size(), 2u) << at.x;
+        EXPECT_LT(pair[0].from.x, pair[1].from.x) << "left, then right";
+        for (const Shot& shot : pair)
+            EXPECT_NEAR(DeltaAngle(AngleOf(shot.direction), AngleOf(at - shot.from)), 0, 0.5f) << at.x;
+    }
 }
 
 TEST_F(Boss1Test, RestsAFrameWhenTheLadderTakesOffTheWholeRest) {

@@ -104,8 +104,8 @@ TEST_F(Boss2Test, SpraysOneShotMoreThanItsBudgetHoldsWholeRatesOnRandomHeadingsF
 }
 
 TEST_F(Boss2Test, RestsAfterEachAttackForItsFireRateLessWhatTheLadderTakesOffButTheCarriersRestForTheWholeRate) {
-    // Attack 1 spends its one shot's half second before it rests. Each boss is a new one, as a pooled boss keeps the
-    // rest of its first start.
+    // Attack 1 spends its one shot's half second before it rests. Each case is a boss of its own, which fixes its rest
+    // as it starts, a pooled one at each spawn.
     struct Case {
         std::optional<float> shortenedBy;
         float afterSpray, afterLaser, afterCarriers;
@@ -122,7 +122,7 @@ TEST_F(Boss2Test, RestsAfterEachAttackForItsFireRateLessWhatTheLadderTakesOffBut
     }
 }
 
-TEST_F(Boss2Test, KeepsTheRestOfItsFirstStartWhenItIsRetunedButTheCarriersFollowTheNewRate) {
+TEST_F(Boss2Test, KeepsTheRestOfItsStartWhenItIsRetunedButTheCarriersFollowTheNewRate) {
     Boss2& boss = Place<Boss2>(2, ModePlay::Endless, [](Boss2& placed) { Assign(placed, {.rest = 2}); });
     Assign(boss, {.rest = 1});
     const std::array rests{2.5f, 2.f, 1.f};
@@ -132,6 +132,13 @@ TEST_F(Boss2Test, KeepsTheRestOfItsFirstStartWhenItIsRetunedButTheCarriersFollow
         Play(3);
         EXPECT_NEAR(attackEnded - start, rests[attack - 1], 0.02f) << attack;
     }
+    // Spawned again from the pool, it fixes its rest anew from its new record.
+    boss.EnemyBase->Die(false, true);
+    Boss2& again = Tuned({.rest = 1.5f}, 2);
+    ASSERT_EQ(&again, &boss);
+    const float start = Time::Now();
+    Play(3);
+    EXPECT_NEAR(attackEnded - start, 1.5f, 0.02f);
 }
 
 TEST_F(Boss2Test, FiresItsLaserAtTheAircraftAndMovesOnBeforeTheBeamIsOver) {

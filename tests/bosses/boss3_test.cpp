@@ -20,10 +20,8 @@ protected:
     /// Tuned by a record, wave play's unless the ladder takes some of the rest off; attacking, or running `attack`
     /// alone when it names one.
     Boss3& Tuned(const Boss3Attacks& attacks, float rest, float shortenedBy = 0, int attack = 0) {
-        const auto tune = [=](Boss3& boss) {
-            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        return SpawnFor<Boss3>(3, tune, attack);
+        return SpawnTuned<Boss3>(3, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy),
+                                 attack);
     }
 
     /// Two aimed shots a quarter second apart, a ring of `ringBullets`, and one picture.

@@ -17,10 +17,8 @@ protected:
     /// Tuned by a record, wave play's unless the ladder takes some of the rest off; attacking, or running `attack`
     /// alone when it names one.
     Boss4& Tuned(const Boss4Attacks& attacks, float rest, float shortenedBy = 0, int attack = 0) {
-        const auto tune = [=](Boss4& boss) {
-            Assign(boss, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        return SpawnFor<Boss4>(4, tune, attack);
+        return SpawnTuned<Boss4>(4, attacks, rest, shortenedBy == 0 ? std::nullopt : std::optional(shortenedBy),
+                                 attack);
     }
 
     /// Two volleys of streams, three fans of five, and five shots of spray a tenth of a second apart.

@@ -146,6 +146,7 @@ TEST_F(Boss5Test, BombSinksThenBurstsFourTimesEachTurnedHalfAStepAndLeaves) {
             first.push_back(direction + offset);
     for (std::size_t burst = 0; burst < bursts.size(); ++burst) {
         std::vector<float> turned;
+        turned.reserve(first.size());
         for (const float angle : first)
             turned.push_back(angle + 45 * float(burst));
         ExpectAngles(bursts[burst].shots, turned, "burst");

@@ -19,29 +19,13 @@ Boss7Attacks Simple() {
     return attacks;
 }
 
-/// Runs one attack and notes when it is over.
-Routine Timed(Boss& boss, int attack, float& ended) {
-    co_await boss.RunAttack(attack);
-    ended = Time::Now();
-}
-
 class Boss7Test : public BossTest {
 protected:
     Boss7Test() { aircraft.SetPosition({0.5f, -4}); }
 
     /// With the table's `rest`, or the ladder's when it shortens it; attacking, unless `attack` names one to run alone.
     Boss7& Tuned(const Boss7Attacks& attacks, float rest, float shortenedBy = -1, int attack = 0) {
-        const auto tune = [=](Boss7& boss) {
-            Assign(boss, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        if (attack == 0)
-            return Spawn<Boss7>(7, ModePlay::Endless, tune);
-        Boss7& boss = Place<Boss7>(7, ModePlay::Endless, tune);
-        TakeShots();
-        started = Time::Now();
-        ended = -1;
-        boss.StartRoutine(Timed(boss, attack, ended));
-        return boss;
+        return SpawnTimed<Boss7>(7, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy), attack);
     }
 
     /// Consecutive shots that were fired within `gap` seconds of each other.
@@ -54,8 +38,6 @@ protected:
         }
         return bursts;
     }
-
-    float started = 0, ended = -1;
 };
 
 TEST_F(Boss7Test, NeverRunsOneAttackTwiceInARowAndFollowsEachWithEveryOther) {

@@ -16,11 +16,6 @@ Boss8Attacks Simple() {
     return attacks;
 }
 
-Routine Timed(Boss& boss, int attack, float& ended) {
-    co_await boss.RunAttack(attack);
-    ended = Time::Now();
-}
-
 /// As `AngleOf` gives it, rounded to a tenth of a degree.
 float Normal(float degrees) {
     degrees = std::fmod(degrees, 360.f);
@@ -36,17 +31,7 @@ protected:
     Boss8Test() { aircraft.SetPosition({0.5f, -4}); }
 
     Boss8& Tuned(const Boss8Attacks& attacks, float rest, float shortenedBy = -1, int attack = 0) {
-        const auto tune = [=](Boss8& boss) {
-            Assign(boss, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy));
-        };
-        if (attack == 0)
-            return Spawn<Boss8>(8, ModePlay::Endless, tune);
-        Boss8& boss = Place<Boss8>(8, ModePlay::Endless, tune);
-        TakeShots();
-        started = Time::Now();
-        ended = -1;
-        boss.StartRoutine(Timed(boss, attack, ended));
-        return boss;
+        return SpawnTimed<Boss8>(8, attacks, rest, shortenedBy < 0 ? std::nullopt : std::optional(shortenedBy), attack);
     }
 
     /// Each muzzle's angles, rounded, by the frame in which they left.
@@ -62,8 +47,6 @@ protected:
         }
         return volleys;
     }
-
-    float started = 0, ended = -1;
 };
 
 TEST_F(Boss8Test, NeverRunsOneAttackTwiceInARowAndFollowsEachWithEveryOther) {

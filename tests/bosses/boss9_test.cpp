@@ -16,13 +16,7 @@ protected:
 
     /// Boss 9 running one attack alone, or its whole loop when `attack` is 0.
     Boss9& Tuned(const Boss9Attacks& attacks, int attack, float rest = 1) {
-        const auto tune = [&](Boss9& boss) {
-            Boss9Data record;
-            static_cast<Boss9Attacks&>(record) = attacks;
-            record.FireRate = rest;
-            boss.AssignBossData(record);
-        };
-        return SpawnFor<Boss9>(9, tune, attack);
+        return SpawnTuned<Boss9>(9, attacks, rest, std::nullopt, attack);
     }
 
     static void ExpectDirection(const Shot& shot, float angle, const std::string& what) {
@@ -46,8 +40,8 @@ TEST_F(Boss9Test, SweepsMirroredFansThatCrossAndStartFurtherOutEachTime) {
     for (int fan = 0; fan < 2; ++fan)
         for (int k = 0; k < 5; ++k) {
             const float angle = starts[fan] + 20 * float(k);
-            const Shot& left = shots[std::size_t(fan * 10 + k * 2)];
-            const Shot& right = shots[std::size_t(fan * 10 + k * 2 + 1)];
+            const Shot& left = shots[fan * 10 + k * 2];
+            const Shot& right = shots[fan * 10 + k * 2 + 1];
             ExpectDirection(left, angle, fmt::format("left, fan {} bullet {}", fan, k));
             ExpectDirection(right, 180 - angle, fmt::format("right, fan {} bullet {}", fan, k));
             EXPECT_LT(left.from.x, 0);
@@ -93,7 +87,7 @@ TEST_F(Boss9Test, AimsItsDoubleFansOnceWhereTheAircraftWas) {
     ASSERT_EQ(shots.size(), 18u) << "three volleys of two fans of three";
     for (int volley = 0; volley < 3; ++volley)
         for (int k = 0; k < 3; ++k) {
-            const Shot& shot = shots[std::size_t(volley * 6 + k * 2)];
+            const Shot& shot = shots[volley * 6 + k * 2];
             ExpectDirection(shot, aimed - 15 + 10 * float(k), fmt::format("volley {} bullet {}", volley, k));
         }
     EXPECT_NEAR(shots[12].time - shots[6].time, 0.4f, 0.02f) << "volleys twice the rate apart";

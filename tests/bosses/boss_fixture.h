@@ -7,6 +7,7 @@
 #include "bosses/boss.h"
 #include "bosses/boss_file.h"
 #include "data/game_play_state.h"
+#include "engine/core/time.h"
 #include "support/fake_screens.h"
 
 #include <map>
@@ -59,6 +60,29 @@ protected:
         return boss;
     }
 
+    /// Tuned by a record of `attacks`: wave play's, or the ladder's when it takes `shortenedBy` off each rest;
+    /// attacking, or running `attack` alone when it names one.
+    template <class T, class Attacks>
+    T& SpawnTuned(int number, const Attacks& attacks, float rest, std::optional<float> shortenedBy, int attack) {
+        const auto tune = [=](T& boss) { Assign(boss, attacks, rest, shortenedBy); };
+        return SpawnFor<T>(number, tune, attack);
+    }
+
+    /// The same; but when `attack` names one, it runs alone from a clean note of shots, and `started` and `ended` say
+    /// when it ran.
+    template <class T, class Attacks>
+    T& SpawnTimed(int number, const Attacks& attacks, float rest, std::optional<float> shortenedBy, int attack) {
+        if (attack == 0)
+            return SpawnTuned<T>(number, attacks, rest, shortenedBy, attack);
+        const auto tune = [=](T& boss) { Assign(boss, attacks, rest, shortenedBy); };
+        T& boss = Place<T>(number, ModePlay::Endless, tune);
+        TakeShots();
+        started = Time::Now();
+        ended = -1;
+        boss.StartRoutine(Timed(boss, attack, ended));
+        return boss;
+    }
+
     /// Hands a boss its attacks in a record of wave play, or, when the ladder takes some of each rest off, of the
     /// ladder.
     template <class Attacks>
@@ -90,12 +114,21 @@ protected:
 
     static std::vector<float> Angles(const std::vector<Shot>& fired) {
         std::vector<float> angles;
+        angles.reserve(fired.size());
         for (const Shot& shot : fired)
             angles.push_back(AngleOf(shot.direction));
         return angles;
     }
 
+    /// When the attack that `SpawnTimed` runs alone began, and when it was over; -1 until then.
+    float started = 0, ended = -1;
+
 private:
+    static Routine Timed(Boss& boss, int attack, float& ended) {
+        co_await boss.RunAttack(attack);
+        ended = Time::Now();
+    }
+
     void Collect() {
         std::vector<PoolBehaviour*> live;
         EnemyBulletPool::Instance()->Pool.GetAllSpawnedAsList(live);

@@ -22,6 +22,7 @@ inline std::vector<Volley> Volleys(const std::vector<Shot>& shots) {
 /// How many bullets each volley had.
 inline std::vector<int> Sizes(const std::vector<Volley>& volleys) {
     std::vector<int> sizes;
+    sizes.reserve(volleys.size());
     for (const Volley& volley : volleys)
         sizes.push_back(int(volley.shots.size()));
     return sizes;

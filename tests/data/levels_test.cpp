@@ -34,6 +34,9 @@ TEST_F(LevelsTest, AWaveThatCouldNotBePlayedToItsEndIsRefused) {
     const std::pair<std::string, const char*> cases[] = {
         {R"("Flights": [{"Count": 3, "Enemy": 1, "Path": "Ark"}])", "Flights[0].Path: there is no path"},
         {R"("Flights": [{"Count": 3, "Enemy": 999, "Path": "Arc"}])", "Flights[0].Enemy: there is no enemy"},
+        // The first row after the wave enemies is boss 1's HP, not an enemy that can fly in.
+        {R"("Flights": [{"Count": 3, "Enemy": 47, "Path": "Arc"}])", "there is no enemy 47: wave enemies are 1 to 46"},
+        {R"("Flights": [{"Count": 3, "Enemy": 0, "Path": "Arc"}])", "there is no enemy 0"},
         {R"("Flights": [{"Count": 50, "Enemy": 1, "Path": "Arc"}])", "at most 49"},
         {R"("Formation": "Line", "Flights": [{"Group": "z", "Enemy": 1, "Path": "Drop"}])", "has no group"},
         {R"("Formation": ["aaa"])", "each of 7 characters"},

@@ -1,10 +1,13 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
+#include "data/economy/spin_data.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/storage/preferences.h"
 #include "framework/prefs/sercure_player_prefs.h"
 #include "support/game_data_test.h"
+
+#include <fmt/format.h>
 
 using testing::ElementsAre;
 
@@ -34,7 +37,7 @@ TEST_F(PlayerSaves, ADamagedEntryCostsOnlyItself) {
     const std::string keys[] = {"_playerData", "Inventory", "shipData", "droneData", "BackupData", "IsRemoveAds"};
     for (const std::string& key : keys) {
         for (const std::string damage : {"undecipherable", "{\"Items\":[{", "[1]"}) {
-            SCOPED_TRACE(key + ": " + damage);
+            SCOPED_TRACE(fmt::format("{}: {}", key, damage));
             Player().SetGold(77);
             Data().Inventory.Candies = 77;
             Aircraft().Ships[0].Level = Aircraft().Drones[0].Level = 7;
@@ -101,6 +104,22 @@ TEST_F(PlayerSaves, PendingCurrencyIsCreditedOnce) {
     KillAndLaunch();
     KillAndLaunch();
     EXPECT_EQ(Player().Gold(), 1200);
+}
+
+// The wheel turns for seconds after the spin has been paid for; a game that ends meanwhile still owes the prize.
+TEST_F(PlayerSaves, ASpinCutShortIsPaidAtTheNextStartOnce) {
+    struct Case {
+        int slot, multiplier, gold, gems, chests;
+    };
+    for (const Case& spin : {Case{0, 0, 300, 0, 0}, Case{1, 2, 0, 9, 0}, Case{4, 1, 0, 0, 2}, Case{5, 1, 3000, 0, 0}}) {
+        const auto held = [] { return std::tuple(Player().Gold(), Player().Gem(), Data().Inventory.Treasures[0].num); };
+        const auto [gold, gems, chests] = held();
+        SpinPrize::Draw(spin.slot, spin.multiplier);
+        for (int start = 0; start < 2; ++start) {
+            KillAndLaunch();
+            EXPECT_EQ(held(), std::tuple(gold + spin.gold, gems + spin.gems, chests + spin.chests)) << spin.slot;
+        }
+    }
 }
 
 TEST_F(PlayerSaves, AResumeKeepsUnsavedChangesAndWhatPagesHold) {

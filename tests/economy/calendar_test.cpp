@@ -98,7 +98,8 @@ TEST_F(CalendarPage, AfterTheLastRookieDayThePageListsTheOtherCalendar) {
     }
 }
 
-TEST_F(CalendarPage, ACraftThatIsOwnedGivesItsPartsAndIsThenShownAsThem) {
+// The day shows what it pays: the parts, from the moment the craft is owned.
+TEST_F(CalendarPage, ACraftThatIsOwnedIsShownAndPaidAsItsParts) {
     // A copy, since a restart drops the tables.
     const DailyRewardData table = *DailyRewardData::Instance();
     const auto craftDay = std::ranges::find_if(table.Rookies, [](const DailyRewardInfor& day) {
@@ -111,9 +112,13 @@ TEST_F(CalendarPage, ACraftThatIsOwnedGivesItsPartsAndIsThenShownAsThem) {
     Record().SetCurIndex(index);
     const int parts = Aircraft().GetAircraftInfor(isShip, craftDay->ExtendId)->EvolveItemNum;
 
+    ASSERT_FALSE(Aircraft().GetAircraftInfor(isShip, craftDay->ExtendId)->IsGetRewardUnlock);
+
     Open();
     Label& count = *Page().Rows().at(index)->Object().FindChild("Count")->Find<Label>();
-    EXPECT_EQ(count.Text(), fmt::format("x{}", craftDay->Quantity));
+    const Image& category = *Page().Rows().at(index)->Object().FindChild("ItemBorder/Category")->Find<Image>();
+    EXPECT_EQ(count.Text(), "x50");
+    EXPECT_TRUE(category.Object().ActiveSelf()) << "the part's icon marks the parts";
     ClaimToday();
     EXPECT_EQ(Aircraft().GetAircraftInfor(isShip, craftDay->ExtendId)->EvolveItemNum, parts + 50);
     EXPECT_TRUE(Ui().Announce->IsShown());

@@ -101,6 +101,20 @@ TEST_F(PacksTest, PanelFollowsTheLastOpened) {
     }
 }
 
+TEST_F(PacksTest, BackWhileItPopsInKeepsItsPanel) {
+    popup->ShowPack(PackEvent::StarterPack5);
+    const bool animating = UIManager::IsLockClick;
+    ASSERT_TRUE(animating);
+    popup->HideToBackToPrePage();
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(Panel(), "Pack5");
+    EXPECT_EQ(PackPopup::currentEvent, PackEvent::StarterPack5);
+    Run(1);
+    Close();
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(Panel(), "");
+}
+
 TEST_F(PacksTest, OwnedStarterPack4ClosesItself) {
     GameData::Instance().PlayerInfo.BoughtIapPacks.push_back(PackData::Instance()->Find(PackType::StarterPack4)->Key);
     Open(PackEvent::StarterPack4);

@@ -125,4 +125,28 @@ TEST_F(QuestPages, AMissionClaimCountsForTheMissionsThatCountClaims) {
     EXPECT_EQ(Player().Gem() - gems, 20) << "nothing is claimed while the clicks are locked";
 }
 
+// Every level of every authored quest reads in full on its row.
+TEST_F(QuestPages, EachLevelOfTheTablesFitsItsRow) {
+    OpenMenus([](UIManager& ui) {
+        ui.MissionPage = AddPage<MissionPage>(*ui.Pages);
+        ui.AchievementPage = AddPage<AchievementPage>(*ui.Pages);
+    });
+    for (const bool missions : {true, false}) {
+        Page(missions).ShowPage();
+        Run(1);
+        std::vector<QuestProgress>& progress = missions ? Quests().NewMissionProgress : Quests().AchievementProgress;
+        const std::vector<QuestData>& table =
+            missions ? Quests().MissionData->Mission : Quests().AchievementData->Achievement;
+        for (int id = 0; id < int(table.size()); ++id)
+            for (int level = 0; level < table[id].Lvl; ++level) {
+                progress.at(id).Lvl = level;
+                Page(missions).Controller().AllQuests.at(id)->SetQuest(id);
+                for (const char* part : {"Name", "Description", "Reward/Count", "Bar/Progress"})
+                    EXPECT_FALSE(Row(missions, id).FindChild(part)->Get<Label>().Overflows())
+                        << table[id].Name << " level " << level << ": " << Text(missions, id, part);
+            }
+        Page(missions).HidePage();
+    }
+}
+
 } // namespace

@@ -7,7 +7,6 @@
 #include "framework/utilities/networks.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
-#include "ui/widgets/behaviours.h"
 
 namespace {
 

@@ -130,6 +130,7 @@ TEST_F(PhysicsTest, AContactMayDestroyOthersOrFail) {
 
 TEST_F(PhysicsTest, FindsEveryPairInACrowdThatKeepsChanging) {
     std::vector<SceneObject*> crowd;
+    crowd.reserve(60);
     for (int i = 0; i < 60; ++i)
         crowd.push_back(&Ball(std::to_string(i), Ships));
     for (int round = 0; round < 30; ++round) {

@@ -2,8 +2,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,24 +91,6 @@ TEST_F(StorageTest, SetsEachDamagedSaveAsideUntouched) {
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", savePath, i + 1)) == damaged[i]) << i;
 }
-
-/// While it lives, no file can grow past 100 kB.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit limit{100'000, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST_F(StorageTest, AFailedWriteIsReportedOnceAndTriedAgain) {
     const auto buyOnAFullDisk = [&] {

@@ -11,7 +11,6 @@
 #include "hangar/equipment/scroll_recycle.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
-#include "ui/widgets/behaviours.h"
 
 namespace {
 

@@ -114,7 +114,10 @@ TEST_F(EvolutionTest, TheRankRisesWithThePaymentAndASecondPressWhileItPlaysIsRef
     EXPECT_TRUE(popup->IsBusy());
     EXPECT_FALSE(BackShown());
 
-    // It starts from the rank that was left.
+    // It starts from the rank that was left, and the new rank's parts lock into place once.
+    std::vector<std::string> completed;
+    Skeleton& figure = popup->EvolvingPanel().Figure();
+    figure.OnComplete.Add(&figure, [&completed](const std::string& name, int) { completed.push_back(name); });
     Run(0.5);
     EXPECT_EQ(popup->EvolvingPanel().Figure().Skin(), "Skin_Lv0");
     Infor().OnEvolveClick();
@@ -128,6 +131,8 @@ TEST_F(EvolutionTest, TheRankRisesWithThePaymentAndASecondPressWhileItPlaysIsRef
     EXPECT_FALSE(popup->IsBusy());
     EXPECT_EQ(popup->EvolvingPanel().Figure().Skin(), "Skin_Lv1");
     EXPECT_EQ(popup->EvolvingPanel().Figure().Current(), "Idle_1") << "the evolve animation hands back";
+    EXPECT_EQ(std::ranges::count(completed, "Up_Lv1"), 1);
+    EXPECT_EQ(std::ranges::count_if(completed, [](const std::string& name) { return name.starts_with("Up_Lv"); }), 1);
     EXPECT_EQ(Infor().ProgressText(), fmt::format("3/{}", Row().ItemNum)) << "against the old rank's need";
 
     popup->EvolvingPanel().OnCompletedClick();

@@ -6,7 +6,6 @@
 #include "hangar/feeding/card_page_upper.h"
 #include "hangar/feeding/card_upgrade_panel.h"
 #include "support/menus_test.h"
-#include "ui/widgets/behaviours.h"
 
 namespace {
 

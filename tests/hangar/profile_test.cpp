@@ -1,3 +1,4 @@
+#include "data/cards/card_data.h"
 #include "data/quests/quest_controller.h"
 #include "engine/core/files.h"
 #include "engine/render/screen_capture.h"
@@ -150,6 +151,52 @@ TEST_F(ProfileTest, LockedAvatarCannotBeChosenUntilItsProgressArrives) {
     EXPECT_FALSE(popup.IsOpen());
     KillAndLaunch();
     EXPECT_EQ(Player().PlayerProfile().AvatarID, 3);
+}
+
+// The ribbon's gold chevrons reach 77 units in from each of its ends, as its art draws them.
+TEST_F(ProfileTest, EveryTitleOfTheChooserIsWrittenBetweenTheChevronsOfItsRibbon) {
+    constexpr float ChevronReach = 77;
+    ProfileChangePopup& popup = page->ChangePopup();
+    const std::pair<std::function<void()>, const char*> choosers[] = {
+        {[&popup] { popup.OpenChangeItem(ProfileChangeType::Avatar); }, "选择你的头像"},
+        {[&popup] { popup.OpenChangeItem(ProfileChangeType::Ship); }, "选择你最喜欢的飞机"},
+        {[&popup] { popup.OpenChangeCard(); }, "选择你最喜欢的装置"},
+    };
+    for (const auto& [open, title] : choosers) {
+        open();
+        Run(1);
+        const Label& label = popup.Object().FindChild("Panel/Ribbon/Title")->Get<Label>();
+        ASSERT_EQ(label.Text(), title);
+        const float ribbon = label.Object().Parent()->Get<RectTransform>().Size().x;
+        EXPECT_LE(label.Layout().Size().x, ribbon - 2 * ChevronReach) << title;
+        EXPECT_FALSE(label.Overflows()) << title;
+        EXPECT_GE(label.Layout().Size().y, 50) << title;
+    }
+}
+
+// Every kind of card, in the chooser and in the slots, shows all of its effect within its frame.
+TEST_F(ProfileTest, EveryCardShowsItsWholeEffectInTheChooserAndTheSlots) {
+    const auto catalogue = CardData::Instance();
+    const int kinds = int(catalogue->Cards.size());
+    for (int index = 0; index < kinds; ++index) {
+        PlayerCard card(index, 0, 9, catalogue->Cards[std::size_t(index)].GetEffect(9, true));
+        card.IsFavorite = {index % 3 == 0, index % 3 == 1, index % 3 == 2};
+        Data().Inventory.AddCard(card);
+    }
+    page->ShowPage();
+    page->ChangePopup().OpenChangeCard();
+    Run(1);
+    std::vector<const ProfileCard*> shown;
+    for (const Handle<ProfileCardForChoose>& choice : page->ChangePopup().Cards())
+        shown.push_back(choice.Get());
+    for (const ProfileCard* slot :
+         page->Object().FindChild("Body/Content/Cards/Slots")->FindAllInChildren<ProfileCard>())
+        shown.push_back(slot);
+    ASSERT_GE(shown.size(), std::size_t(kinds));
+    for (const ProfileCard* card : shown) {
+        const Label& effect = card->Object().FindChild("txtEffect")->Get<Label>();
+        EXPECT_FALSE(effect.Overflows()) << card->Object().Path() << ": " << effect.Text();
+    }
 }
 
 // The chooser's cards are the records of the moment, even after a resume has loaded new ones.

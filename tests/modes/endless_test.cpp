@@ -329,9 +329,20 @@ TEST_F(EndlessScreens, ASkipItemIsChosenOnlyWhileOneIsHeldAndASecondPressUnchoos
 
 namespace {
 
-TEST_F(EndlessScreens, TheRunButtonOfAPanelSpendsItsFuelOrSaysThatThereIsTooLittle) {
-    Open();
-    auto& run = Page().Object().AddChild("Run").Add<EndlessStartGameUI>();
+TEST_F(EndlessScreens, ThePagesRunButtonLeadsToTheStartPageAndItsOwnStartSpendsTheFuelOrSaysThereIsTooLittle) {
+    OpenMenus([](UIManager& ui) {
+        ui.StartPage = AddPage<PlainPage>(*ui.Pages, "StartPage");
+        ui.EndlessPage = AddPage<EndlessPage>(*ui.Pages);
+    });
+    Ui().EndlessPage->ShowPage();
+    Run(1);
+    EndlessStartGameUI& run = PageChild("BtnStart").Get<EndlessStartGameUI>();
+    Player().SetFuel(run._fuelCost);
+    Tap("BtnStart");
+    Run(1);
+    EXPECT_TRUE(Ui().StartPage->IsShown());
+    EXPECT_EQ(Player().Fuel(), run._fuelCost);
+
     Player().SetFuel(run._fuelCost - 1);
     run.ButtonRunEndless();
     Run(1);

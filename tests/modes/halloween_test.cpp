@@ -225,4 +225,29 @@ TEST_F(HalloweenTest, TheDaysCandiesWaitBehindTheFirstVisitsAndComeOnce) {
     EXPECT_EQ(Bag().Candies, 6);
 }
 
+// Until the calendar's reward is claimed every start of the game finds it waiting, and so the day's candies due.
+TEST_F(HalloweenTest, TheDaysCandiesComeOnceADayHoweverOftenTheGameStarts) {
+    Calendar::Set(Saturday);
+    Saved::WriteInt(HalloweenPage::FirstTimeGetCandyKey, 1);
+    OpenMenus([](UIManager& ui) { ui.HalloweenPage = AddPage<HalloweenPage>(*ui.Pages); });
+    page = dynamic_cast<HalloweenPage*>(Ui().HalloweenPage.Get());
+    const auto startAndShow = [&] {
+        *HalloweenPage::isGetFreeCandy = true;
+        page->HideToBackToPrePage();
+        Run(1);
+        page->ShowPage();
+        Run(1);
+        return Find("FreeCandyPopup").ActiveSelf();
+    };
+    ASSERT_TRUE(startAndShow());
+    EXPECT_TRUE(startAndShow()) << "offered again while unclaimed";
+    page->ClaimFreeCandy();
+    EXPECT_FALSE(startAndShow());
+    EXPECT_EQ(Bag().Candies, 3);
+    Calendar::Set(Sunday);
+    ASSERT_TRUE(startAndShow());
+    page->ClaimFreeCandy();
+    EXPECT_EQ(Bag().Candies, 6);
+}
+
 } // namespace

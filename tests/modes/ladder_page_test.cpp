@@ -161,6 +161,18 @@ TEST_F(LadderPage, AStageNumberBringsItsBossIntoView) {
     EXPECT_FLOAT_EQ(list.ContentY(0) - list.ContentY(2), 2 * list.HeightContent());
 }
 
+// A list shown before its cards are made has no stage to bring into view, and must not reach for one.
+TEST_F(LadderPage, AListShownBeforeItsCardsAreMadeStaysWhereItIs) {
+    Open({1, 2, 3}, {1, 2}, {1, 2});
+    auto& list = Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>();
+    const Vec2 place = list.RectTrans().AnchoredPosition();
+    Page().Object().SetActive(true);
+    list.Object().SetActive(true);
+    Run(0.5f);
+    EXPECT_EQ(list.RectTrans().AnchoredPosition(), place);
+    EXPECT_EQ(list.CurrentIndex(), 0);
+}
+
 TEST_F(LadderPage, ASwipeOfATenthOfTheScreenMovesOneCardAndNeverPastTheEnds) {
     Open({1, 2, 3}, {1, 2}, {1, 2});
     Show();

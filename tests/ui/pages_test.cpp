@@ -2,6 +2,7 @@
 #include "data/economy/shop_coin_data.h"
 #include "data/saved_record.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/scroll_view.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
@@ -9,7 +10,7 @@
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/turn_state_scroll.h"
 
 using testing::ElementsAre;
 
@@ -121,6 +122,38 @@ TEST_F(MenusTest, MoreCoinsFlyAsMoreIconsByTheShopsRows) {
     ASSERT_EQ(rows.size(), 5);
     for (const auto& [coins, icons] : {std::pair{rows[0].Value, 3}, {rows[0].Value + 1, 10}, {rows[4].Value * 9, 30}})
         EXPECT_EQ(EffectCurrency::IconCount(coins, TypeReward::Coin), icons) << coins;
+}
+
+TEST_F(MenusTest, IconsThatBurstFromNearAnEdgeStayOnTheScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        OpenMenus([](UIManager& ui) {
+            auto& effects = AddWidget<EffectCurrency>(ui.Object(), "EffectCurrency", {});
+            for (const TypeReward currency : {TypeReward::Coin, TypeReward::Gem, TypeReward::Fuel}) {
+                SceneObject& counter = AddRect(*ui.Bars, std::string(EnumName(currency))).Object();
+                effects.SetCounter(currency, counter, counter);
+            }
+        });
+        // A claim button's icon a little inside each side and corner, as a mission's lies by the left edge.
+        const Rect view = Screen::View();
+        const float inside = 0.4f;
+        for (const Vec2& share : {Vec2(0, 0.5f), Vec2(1, 0.5f), Vec2(0, 0), Vec2(1, 1)}) {
+            const Vec2 start = view.min + inside + share * (view.Size() - 2 * inside);
+            EffectCurrency::Instance->IconFlow(start, 100000, TypeReward::Coin);
+            float outside = 0;
+            for (int frame = 0; frame < 40; ++frame) {
+                Run(1 / 60.0f);
+                std::vector<PoolBehaviour*> icons;
+                for (const PoolBehaviour* icon : ImageEfxPool::Instance()->Pool.GetAllSpawnedAsList(icons)) {
+                    const Rect rect = icon->Object().Get<RectTransform>().WorldRect();
+                    outside = std::max({outside, view.min.x - rect.min.x, rect.max.x - view.max.x,
+                                        view.min.y - rect.min.y, rect.max.y - view.max.y});
+                }
+            }
+            EXPECT_LE(outside, 0) << width << "x" << height << " from " << start.x << ", " << start.y;
+            Run(2);
+        }
+    }
 }
 
 TEST_F(MenusTest, AVideosRewardIsGrantedOrLeftForItsHost) {

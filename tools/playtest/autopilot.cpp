@@ -62,6 +62,8 @@ void Autopilot::Steer() {
         finger = {0, -2};
         return InputFeed::PointerDown(Finger, Screen::ToPixel(*finger));
     }
+    if (still)
+        return;
     *finger += ChooseVelocity(here, ChooseGoal(here)) * StepTime;
     InputFeed::PointerMove(Finger, Screen::ToPixel(*finger));
 }
@@ -165,10 +167,12 @@ Vec2 Autopilot::OutOfCrushes(Vec2 here, Vec2 goal) const {
     return InAirspace(goal);
 }
 
-Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) const {
+Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) {
     const Vec2 direct = MoveTowards({}, (goal - here) * 8.0f, TopSpeed);
+    ++steered;
     if (Danger(here, direct) == 0)
         return direct;
+    ++dodged;
 
     Vec2 best;
     float lowest = INFINITY;

@@ -5,6 +5,7 @@
 #include "bosses/boss_file.h"
 #include "data/check.h"
 #include "data/levels/level_data.h"
+#include "data/levels/level_service.h"
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/files.h"
@@ -32,6 +33,7 @@ public:
         Each<LevelData>("Levels", [](const LevelData& level) { CheckLevel(level, false); });
         Each<LevelData>("Halloween", [](const LevelData& level) { CheckLevel(level, true); });
         CheckEndlessGroups();
+        CheckLevelCount();
         CheckBossOrder();
         Each<Template>("Prefabs", [](const Template& recipe) { recipe.Build().DestroyImmediate(); });
         Assets::Get<TutorialRegister>("Tutorials");
@@ -70,6 +72,20 @@ private:
             for (int sector = 0; sector <= GameConfig::Instance().NumLevelOfGame / LevelsPerSector + 1; ++sector)
                 EndlessModeControler::AppendBlock(waves, sector);
         });
+    }
+
+    /// A level's index is its file's number, so the count is that of the numbered files without a gap.
+    void CheckLevelCount() {
+        const std::vector<std::string> paths = Assets::List<LevelData>(Brantle::LevelService::ResourcePath);
+        int files = 0;
+        const auto has = [&paths](int number) {
+            const std::string path = fmt::format("{}/Level {:02}", Brantle::LevelService::ResourcePath, number);
+            return std::ranges::find(paths, path) != paths.end();
+        };
+        while (has(files + 1))
+            ++files;
+        if (const auto fault = GameConfig::Instance().LevelCountFault(files))
+            Report("assets/data/GameConfig.json", *fault);
     }
 
     void Report(const std::string& path, const std::string& fault) {

@@ -89,10 +89,10 @@ void Driver::Background(TimeSpan away) {
     Step();
 }
 
-void Driver::SetAutopilot(bool on) {
+void Driver::SetAutopilot(bool on, bool still) {
     if (autopilot)
         autopilot->LiftFinger();
-    autopilot = on ? std::optional(Autopilot()) : std::nullopt;
+    autopilot = on ? std::optional(Autopilot(still)) : std::nullopt;
 }
 
 void Driver::Step() {

@@ -23,8 +23,10 @@ public:
 
     /// For the next start.
     RuntimeOptions Options;
-    /// Flies every battle from now on, or lets go.
-    void SetAutopilot(bool on);
+    /// Flies every battle from now on, or lets go. A `still` one never moves the aircraft.
+    void SetAutopilot(bool on, bool still = false);
+    /// The one that flies, if any.
+    const Autopilot* Pilot() const { return autopilot ? &*autopilot : nullptr; }
 
     enum class Exit { Orderly, Killed };
     /// Ends the run, if there is one, and starts the game on what it saved, `away` later.

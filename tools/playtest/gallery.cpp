@@ -56,9 +56,11 @@ void Draw(const ContactSheet& sheet, const std::string& file) {
 
     const int rows = (int(cells.size()) + sheet.columns - 1) / sheet.columns;
     const Vec2 pitch = Screen::View().Size() / Vec2(sheet.columns, -rows);
-    for (int i = 0; i < std::ssize(cells); ++i)
-        cells[i]->SetPosition(
-            pitch * Vec2(i % sheet.columns - (sheet.columns - 1) / 2.0f, i / sheet.columns - (rows - 1) / 2.0f));
+    for (int i = 0; i < std::ssize(cells); ++i) {
+        const int column = i % sheet.columns, row = i / sheet.columns;
+        cells[i]->SetPosition(pitch *
+                              Vec2(float(column) - float(sheet.columns - 1) / 2, float(row) - float(rows - 1) / 2));
+    }
     driver.Run(0.3f);
     driver.GetDisplay().SaveScreenshot(file);
 }

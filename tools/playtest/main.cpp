@@ -1,7 +1,10 @@
 // The real game without a window, for testing, looking and measuring. docs/playtest.md describes its modes.
+#include "playtest/campaign.h"
 #include "playtest/check.h"
 #include "playtest/gallery.h"
+#include "playtest/kills.h"
 #include "playtest/monkey.h"
+#include "playtest/shopper.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -54,6 +57,56 @@ int Monkey(std::uint64_t seed, float minutes, int cleared) {
     return !clean;
 }
 
+int Campaign(const CampaignOptions& options) {
+    const auto print = [](const Battle& battle) {
+        fmt::print("level={} attempt={} {} power={} level-power={} ratio={:.2f} seconds={:.0f} boss-seconds={:.0f} "
+                   "dodging={}% lives={} percent={}\n",
+                   battle.level, battle.attempt, battle.won ? "won" : "lost", battle.power, battle.levelPower,
+                   float(battle.power) / float(battle.levelPower), battle.seconds, battle.bossSeconds, battle.dodging,
+                   battle.livesLeft, battle.percent);
+        std::fflush(stdout);
+    };
+    const CampaignFigures figures = PlayCampaign(options, print);
+    if (!figures.failure.empty())
+        fmt::print(stderr, "{}\n", figures.failure);
+    for (std::size_t sector = 0; sector < figures.coinsEarned.size(); ++sector)
+        fmt::print("sector={} coins-earned={} coins-spent={}\n", sector + 1, figures.coinsEarned[sector],
+                   figures.coinsSpent[sector]);
+    const bool failed = !figures.failure.empty() || figures.cleared < options.to;
+    fmt::print(
+        "claims={} logins={} chests={} spins={} evolutions={} parts-bought={} equips={} feeds={} fuel-waits={} gems={} "
+        "ship={} drone={}\n",
+        figures.claims, figures.logins, figures.chestsOpened, figures.spins, figures.evolutions, figures.partsBought,
+        figures.equips, figures.feeds, figures.fuelWaits, figures.finalGems, figures.ship, figures.drone);
+    fmt::print("seed={} cleared={} battles={} first-sector-replays={} most-attempts={} power={} game-hours={:.1f} "
+               "failed={}\n",
+               options.seed, figures.cleared, figures.battles.size(), figures.firstSectorReplays, figures.mostAttempts,
+               figures.finalPower, figures.gameHours, int(failed));
+    return failed;
+}
+
+int Shop(const ShopperOptions& options) {
+    int taps = 0;
+    const bool clean = Succeeds([&] { taps = PlayShopper(options); });
+    fmt::print("taps={} failed={}\n", taps, int(!clean));
+    return !clean;
+}
+
+int Kill(const KillOptions& options) {
+    KillFigures figures;
+    const bool ran = Succeeds([&] { figures = PlayKills(options); });
+    for (const std::string& fault : figures.faults)
+        fmt::print(stderr, "{}\n", fault);
+    if (!figures.kept.empty())
+        fmt::print(stderr, "The save, the journals and the games' logs are kept in {}\n", figures.kept);
+    std::vector<std::string> meant;
+    for (const auto& [kind, count] : figures.meant)
+        meant.push_back(fmt::format("{}:{}", kind, count));
+    fmt::print("kills={} loads={} commits={} faults={} meant={}\n", figures.kills, figures.loads, figures.commits,
+               figures.faults.size() + !ran, fmt::join(meant, ","));
+    return !ran || !figures.faults.empty();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -81,8 +134,32 @@ int main(int argc, char** argv) {
     monkey->add_option("--minutes", minutes, "Of game time");
     int cleared = 0;
     monkey->add_option("--cleared", cleared, "Starts from a save that has cleared this many levels");
+    CampaignOptions campaign;
+    auto* campaignMode = app.add_subcommand("campaign", "Play the whole campaign from a fresh save by taps");
+    campaignMode->add_option("--seed", campaign.seed);
+    campaignMode->add_flag("--still", campaign.still, "Fly with an autopilot that never moves");
+    campaignMode->add_option("--to", campaign.to, "The last level to clear")->check(CLI::Range(1, 78));
+    campaignMode->add_option("--attempts", campaign.attempts, "At one level, before it gives up");
+    ShopperOptions shopper;
+    auto* shop = app.add_subcommand("shop", "Shop at random on a save that outlasts the run, with a journal of it");
+    shop->add_option("--data-dir", shopper.folder)->required();
+    shop->add_option("--journal", shopper.journal)->required();
+    shop->add_option("--seed", shopper.seed);
+    shop->add_option("--ticks", shopper.ticks, "Of the calendar at the start");
+    shop->add_option("--minutes", shopper.minutes, "Of game time");
+    KillOptions killing;
+    auto* kills = app.add_subcommand("kills", "Kill a shopping game at random moments, and check each restart");
+    kills->add_option("--count", killing.count, "Of kills");
+    kills->add_option("--seed", killing.seed);
+    kills->add_option("--keep", killing.folder, "Keep the save, the journals and the logs in this folder");
     CLI11_PARSE(app, argc, argv);
 
+    if (*campaignMode)
+        return Campaign(campaign);
+    if (*shop)
+        return Shop(shopper);
+    if (*kills)
+        return Kill(killing);
     if (*run)
         return Run(scripts, options);
     if (*monkey)

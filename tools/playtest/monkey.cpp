@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "playtest/driver.h"
+#include "playtest/on_screen.h"
 #include "playtest/values.h"
 #include "ui/pages/ui_manager.h"
 
@@ -65,19 +66,15 @@ private:
     }
 
     /// Sometimes backwards, as when a clock is corrected.
-    TimeSpan AnyWhile() { return TimeSpan::FromSeconds(random.Range(-7200, 3 * 86'400) / (1 << random.Range(0, 10))); }
+    TimeSpan AnyWhile() {
+        const int seconds = random.Range(-7200, 3 * 86'400) / (1 << random.Range(0, 10));
+        return TimeSpan::FromSeconds(seconds);
+    }
 
     Vec2 AnyPoint() { return Screen::Size() * Vec2{random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}; }
 
-    /// A page's main action more often than the others, or it would seldom get as far as a battle.
     Vec2 AnyButton() {
-        std::vector<Vec2> points;
-        for (const Button* button : Scene::Root().FindAllInChildren<Button>(SceneObject::Among::Active)) {
-            const Vec2 point = Pointers::ScreenCenter(button->Object());
-            const auto* skin = button->Object().Find<Image>();
-            if (Pointers::PressTarget(point) == &button->Object())
-                points.insert(points.end(), skin && skin->Sprite == Theme::Skin("button_gold") ? 8 : 1, point);
-        }
+        const std::vector<Vec2> points = ButtonsToTap();
         return points.empty() ? AnyPoint() : points[random.Range(0, int(points.size()))];
     }
 

@@ -2,8 +2,13 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer.h"
+#include "playtest/driver.h"
+#include "playtest/values.h"
+#include "ui/theme.h"
 
 #include <fmt/core.h>
 
@@ -41,13 +46,35 @@ std::vector<SceneObject*> FindOnScreen(std::string_view textOrPath) {
 }
 
 std::optional<Vec2> TapPoint(std::string_view textOrPath) {
-    for (const SceneObject* object : FindOnScreen(textOrPath)) {
-        const Vec2 point = Pointers::ScreenCenter(*object);
-        const SceneObject* pressed = Pointers::PressTarget(point);
-        if (pressed && (object->IsWithin(*pressed) || pressed->IsWithin(*object)))
+    for (const SceneObject* object : FindOnScreen(textOrPath))
+        if (const std::optional<Vec2> point = TapPoint(*object))
             return point;
-    }
     return std::nullopt;
+}
+
+std::optional<Vec2> TapPoint(const SceneObject& object) {
+    const Vec2 point = Pointers::ScreenCenter(object);
+    const SceneObject* pressed = Pointers::PressTarget(point);
+    if (pressed && (object.IsWithin(*pressed) || pressed->IsWithin(object)))
+        return point;
+    return std::nullopt;
+}
+
+std::string TextOn(std::string_view textOrPath) {
+    for (const SceneObject* object : FindOnScreen(textOrPath))
+        if (const auto* label = object->FindInChildren<Label>(SceneObject::Among::Active))
+            return label->Text();
+    return "";
+}
+
+std::optional<Vec2> WhenReady(Driver& driver, std::string_view textOrPath, float patience) {
+    std::optional<Vec2> last;
+    const auto atRest = [&] {
+        const std::optional<Vec2> now = TakesInput() ? TapPoint(textOrPath) : std::nullopt;
+        const std::optional<Vec2> before = std::exchange(last, now);
+        return now && before && Distance(*now, *before) < 1;
+    };
+    return driver.RunUntil(atRest, patience) ? last : std::nullopt;
 }
 
 std::string WhyNotTappable(std::string_view textOrPath) {
@@ -56,4 +83,15 @@ std::string WhyNotTappable(std::string_view textOrPath) {
         return fmt::format("\"{}\" is not on the screen", textOrPath);
     const SceneObject* hit = Pointers::HitTest(Pointers::ScreenCenter(*found.front()));
     return fmt::format("a tap on {} lands on {}", found.front()->Path(), hit ? hit->Path() : "nothing");
+}
+
+std::vector<Vec2> ButtonsToTap() {
+    std::vector<Vec2> points;
+    for (const Button* button : Scene::Root().FindAllInChildren<Button>(SceneObject::Among::Active)) {
+        const Vec2 point = Pointers::ScreenCenter(button->Object());
+        const auto* skin = button->Object().Find<Image>();
+        if (Pointers::PressTarget(point) == &button->Object())
+            points.insert(points.end(), skin && skin->Sprite == Theme::Skin("button_gold") ? 8 : 1, point);
+    }
+    return points;
 }

@@ -154,7 +154,11 @@ private:
             {"type", [&] { Type(words.Next()); }},
             {"key", [&] { driver.PressKey(words.Next()); }},
             {"back", [&] { Back(); }},
-            {"autopilot", [&] { driver.SetAutopilot(!words.Take("off")); }},
+            {"autopilot",
+             [&] {
+                 const bool off = words.Take("off"), still = words.Take("still");
+                 driver.SetAutopilot(!off, still);
+             }},
             {"fly", [&] { Fly(words); }},
             {"wait", [&] { driver.Run(words.Number()); }},
             {"wait-until", [&] { Expect(words, DefaultPatience); }},
@@ -203,13 +207,7 @@ private:
 
     /// Waits, as a player would, until the thing has appeared and come to rest.
     Vec2 WhenReady(const std::string& target) {
-        std::optional<Vec2> last;
-        const auto atRest = [&] {
-            const std::optional<Vec2> now = TakesInput() ? TapPoint(target) : std::nullopt;
-            const std::optional<Vec2> before = std::exchange(last, now);
-            return now && before && Distance(*now, *before) < 1;
-        };
-        driver.RunUntil(atRest, DefaultPatience);
+        ::WhenReady(driver, target, DefaultPatience);
         return PointOf(target);
     }
 

@@ -247,10 +247,7 @@ std::string DrawCalls(Driver& driver, Text) {
 }
 
 std::string LabelText(Driver&, Text path) {
-    for (const SceneObject* object : FindOnScreen(path))
-        if (const auto* label = object->FindInChildren<Label>(SceneObject::Among::Active))
-            return label->Text();
-    return "";
+    return TextOn(path);
 }
 
 /// The skin of the first skeleton that is shown there.

@@ -24,7 +24,7 @@ void EnemyBulletMove::SetDirect(float /*angle*/) {
     Log::Error("Havent override yet");
 }
 
-void EnemyBulletMove::Update() {
+void EnemyBulletMove::DespawnOutsideField() {
     if (GameConfig::Instance().OutsideField(Position()))
         Pools::Despawn(Object());
 }
@@ -89,7 +89,7 @@ void BulletChangeSpeed::OnEnable() {
 
 void BulletChangeSpeed::Update() {
     Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
-    EnemyBulletMove::Update();
+    DespawnOutsideField();
     timer += Time::Delta();
     const auto sign = float(change.type);
     if (Time::Delta() > 0 && timer > change.time && (change.limit - _currentSpeed) * sign > 0)

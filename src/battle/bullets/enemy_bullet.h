@@ -23,7 +23,9 @@ public:
 protected:
     void Wake() override { _baseSpeed = MoveSpeed; }
     void OnEnable() override { ResetMoveSpeed(); }
-    void Update() override;
+    void Update() override { DespawnOutsideField(); }
+    /// Every kind of flight ends once it has left the field.
+    void DespawnOutsideField();
 
 private:
     float _baseSpeed = 0;

@@ -16,6 +16,7 @@ void PlayerCard::SetData(int exp, int level, std::vector<float> numeral) {
 
 void PlayerCard::ChangeFavoriteCard(std::vector<PlayerCard>& all, int slot, int cardId) {
     std::vector<PlayerCard*> cards;
+    cards.reserve(all.size());
     for (PlayerCard& card : all)
         cards.push_back(&card);
     ChangeFavoriteCard(cards, slot, cardId);

@@ -4,6 +4,9 @@
 #include "data/kinds.h"
 #include "data/table.h"
 
+#include <optional>
+#include <utility>
+
 struct SpinItemData {
     SpritePath Icon;
     AllRewardType Type = AllRewardType::Coin;
@@ -28,3 +31,13 @@ struct SpinData : Table<SpinData> {
     void Fields(Archive& archive);
     void Check(TableCheck& check) const;
 };
+
+/// What the wheel has drawn and not yet paid. It is saved with the spin's payment, the timer that starts again, so that
+/// a game which ends while the wheel turns pays it at its next start.
+namespace SpinPrize {
+
+void Draw(int slot, int multiplier);
+/// Pays the prize that waits, if one does, and returns its slot and amount.
+std::optional<std::pair<int, int>> Pay();
+
+} // namespace SpinPrize

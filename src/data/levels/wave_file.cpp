@@ -25,8 +25,10 @@ struct Flight {
         Path.Index = PathLibrary::Instance()->IndexOf(name);
         if (Path.Index < 0)
             archive.Fail("Path", fmt::format("there is no path \"{}\"", name));
-        if (Enemy < 1 || Enemy > std::ssize(EnemiesData::Instance()->Datas))
-            archive.Fail("Enemy", fmt::format("there is no enemy {}", Enemy));
+        // The rows past the wave enemies are the bosses' and their parts', which have no template of their own.
+        if (Enemy < 1 || Enemy > EnemiesData::WaveEnemyCount)
+            archive.Fail("Enemy", fmt::format("there is no enemy {}: wave enemies are 1 to {}", Enemy,
+                                              EnemiesData::WaveEnemyCount));
         if (Path.MoveSpeed <= 0)
             archive.Fail("MoveSpeed", "must be above 0");
     }

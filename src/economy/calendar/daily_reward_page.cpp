@@ -91,8 +91,8 @@ void DailyRewardPage::Init() {
         int number = reward.Quantity;
         SpriteRef category = Theme::Picture(reward.CategoryIcon);
         int width = IconWidth(reward.RewardType);
-        if (const std::optional<OwnedCraft> craft = OwnedCraftOf(reward);
-            craft && SavedCraft(*craft)->IsGetRewardUnlock) {
+        // An owned craft's day pays its parts, so it shows them, whether or not its unlock parts were given.
+        if (const std::optional<OwnedCraft> craft = OwnedCraftOf(reward)) {
             number = PartsForOwnedCraft;
             category = PartIcon(*craft);
             width = 100;

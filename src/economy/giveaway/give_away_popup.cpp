@@ -7,7 +7,6 @@
 #include "engine/core/time.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/pages/ui_manager.h"
-#include "ui/widgets/behaviours.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/pages/page_base.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/effect_controller.h"
 
 /// A reward icon that cycles through its pictures while it plays.
 class RandomRewardSprite : public Component {

@@ -6,7 +6,8 @@
 #include "framework/utilities/game_helper.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/do_move_ui_animation.h"
+#include "ui/widgets/effect_controller.h"
 
 #include <fmt/format.h>
 
@@ -237,6 +238,9 @@ void PackPopup::ShowPack(PackEvent packEvent) {
 }
 
 void PackPopup::HideToBackToPrePage() {
+    // A back that the click lock drops leaves the popup open, which must keep its panel.
+    if (UIManager::IsLockClick)
+        return;
     PageBase::HideToBackToPrePage();
     currentEvent = PackEvent::None;
     DeactiveAllPack();

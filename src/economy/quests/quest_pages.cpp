@@ -6,7 +6,7 @@
 #include "framework/utilities/rect_transform_extend.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/pages/ui_manager.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/turn_state_scroll.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "framework/config/settings.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/tab_script.h"
 
 #include <cmath>
 

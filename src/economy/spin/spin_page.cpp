@@ -276,6 +276,7 @@ void SpinPage::StartRotate() {
     const int index = GetRandomIndex(data->Rates());
     const int multiplier = GetRandomIndex(MultiplierRates);
     isSpinning = true;
+    SpinPrize::Draw(index, multiplier);
     // Neither button does anything until the wheel stops.
     ChangeStateBtnSpin(*BtaSpinAvailable, false);
     ChangeStateBtnSpin(*BtaVideo, false);
@@ -294,15 +295,17 @@ void SpinPage::StartRotate() {
     Sequence(*Wheel1Rect)
         .Append(Tween::Spin(*Wheel1Rect, outer1, SpeedUpSeconds).Ease(Ease::InSine))
         .Append(Tween::Spin(*Wheel1Rect, outer2, SlowDownSeconds).Ease(Ease::OutQuad))
-        .OnComplete(this, [this, index, multiplier] { FinishRotate(index, multiplier); });
+        .OnComplete(this, [this] { FinishRotate(); });
 }
 
-void SpinPage::FinishRotate(int index, int multiplier) {
+void SpinPage::FinishRotate() {
     isSpinning = false;
     SetupUi();
+    const std::optional<std::pair<int, int>> prize = SpinPrize::Pay();
+    if (!prize)
+        return;
+    const auto [index, number] = *prize;
     const SpinItemData& row = data->Items.at(std::size_t(index));
-    const int number = row.Number * (multiplier + 1);
-    GameData::Instance().PlayerInfo.GetAllRewardType(row.Type, row.ExtendId, number, ChangeCurrencyArea::LuckySpin);
     Celebrate(index, row, number);
     const AnnounceData message{.Sprite = Theme::Picture(row.Icon), .Number = number, .Infor = SkipInfor(row)};
     Tween::DelayedCall(this, AnnounceDelay, [message] { UIManager::Instance->Announce->StartAnnounce(message, true); });

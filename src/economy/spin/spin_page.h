@@ -61,7 +61,7 @@ private:
     void OnVideoWatched();
     void OnVideoSkipped();
     void StartRotate();
-    void FinishRotate(int index, int multiplier);
+    void FinishRotate();
     /// A glow over the prize, sparks, lamps that flash, and coins that fly to their counter.
     void Celebrate(int index, const SpinItemData& row, int number);
     void HidePrize();

@@ -38,7 +38,8 @@ struct TimeSpan {
     constexpr TimeSpan operator+(TimeSpan other) const { return {Ticks + other.Ticks}; }
     constexpr TimeSpan operator-(TimeSpan other) const { return {Ticks - other.Ticks}; }
     constexpr TimeSpan operator-() const { return {-Ticks}; }
-    auto operator<=>(const TimeSpan&) const = default;
+    // The check takes the 0 that a defaulted comparison is measured against for a null pointer.
+    auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 enum class DateTimeKind { Unspecified, Utc, Local };

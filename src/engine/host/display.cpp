@@ -199,3 +199,10 @@ void Display::Draw(const DrawList& list) {
         offscreen->Resize(Screen::WindowSize());
     renderer->Render(list);
 }
+
+void ShowStartFailure(const std::string& title, const std::string& text) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy"))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}

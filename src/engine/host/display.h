@@ -13,6 +13,10 @@ struct DisplayOptions {
     bool windowless = false;
 };
 
+/// Tells a player who started the game from the desktop, where no terminal shows what went wrong, why it could not
+/// start. Shows nothing where there is no desktop, or the game is drawn off screen.
+void ShowStartFailure(const std::string& title, const std::string& text);
+
 class Display {
 public:
     /// Throws an error that a player can read when there is no display, or no OpenGL on it.

@@ -238,6 +238,7 @@ void Renderer::DropUnusedTextures() {
             glDeleteTextures(1, &entry->second.name);
             entry = textures.erase(entry);
         } else {
+            ++stats.textures;
             stats.textureBytes += entry++->second.bytes;
         }
     }

@@ -11,6 +11,7 @@ struct RenderStats {
     int pagesLoaded = 0;
     /// Of all textures that are held.
     std::size_t textureBytes = 0;
+    int textures = 0;
 };
 
 class Renderer {

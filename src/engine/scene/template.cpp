@@ -3,6 +3,8 @@
 #include "engine/core/per_run.h"
 #include "engine/scene/scene.h"
 
+#include <ranges>
+
 namespace {
 
 PerRun<std::map<std::string, Template::Recipe>> recipes;
@@ -44,9 +46,9 @@ TemplateRef Template::Load(const std::string& path) {
     if (const auto found = recipes->find(path); found != recipes->end())
         return Make(path, found->second);
     // Backwards, so that the reader of a folder comes before that of the folder around it.
-    for (auto reader = readers->rbegin(); reader != readers->rend(); ++reader)
-        if (path.starts_with(reader->first + "/") && Assets::HasData(path))
-            return Make(path, reader->second(path));
+    for (const auto& [folder, read] : *readers | std::views::reverse)
+        if (path.starts_with(folder + "/") && Assets::HasData(path))
+            return Make(path, read(path));
     return nullptr;
 }
 

@@ -14,6 +14,8 @@ struct Store {
     PreferenceKeys changed;
     std::optional<PreferenceFile> file;
     bool failing = false;
+    std::optional<std::string> setAside;
+    std::function<void(const Preferences::KeySet&)> watcher;
 };
 PerRun<Store> store;
 
@@ -96,12 +98,21 @@ std::vector<std::string> Preferences::Keys() {
     return keys;
 }
 
+std::optional<std::string> Preferences::SetAsideAtOpen() {
+    return store->setAside;
+}
+
+void Preferences::WatchCommits(std::function<void(const KeySet&)> watcher) {
+    store->watcher = std::move(watcher);
+}
+
 void Preferences::Open(const std::string& path) {
     *store = {};
     try {
         store->file.emplace(path, store->values);
     } catch (const DamagedFileError& error) {
-        Log::Error("{}. It was set aside as {}, and a new save begins.", error.what(), SetAside(path));
+        store->setAside = SetAside(path);
+        Log::Error("{}. It was set aside as {}, and a new save begins.", error.what(), *store->setAside);
         store->file.emplace(path, store->values);
     }
 }
@@ -109,14 +120,20 @@ void Preferences::Open(const std::string& path) {
 void Preferences::Commit() {
     if (store->changed.empty())
         return;
+    if (store->watcher)
+        store->watcher(store->changed);
     try {
         if (store->file)
             store->file->Write(store->changed, store->values);
         store->changed.clear();
-        if (std::exchange(store->failing, false))
+        if (std::exchange(store->failing, false)) {
             Log::Warning("Saving works again, and nothing was lost.");
+            OnSavingFails->Raise(false);
+        }
     } catch (const StorageError& error) {
-        if (!std::exchange(store->failing, true))
+        if (!std::exchange(store->failing, true)) {
             Log::Error("{}. The older save is whole, and saving will be tried again.", error.what());
+            OnSavingFails->Raise(true);
+        }
     }
 }

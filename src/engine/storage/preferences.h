@@ -2,6 +2,12 @@
 // together at its end, so that a purchase which touches two records is saved whole or not at all.
 #pragma once
 
+#include "engine/core/per_run.h"
+#include "engine/core/signal.h"
+
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +28,17 @@ public:
     static void DeleteAll();
     /// In order of their bytes.
     static std::vector<std::string> Keys();
+
+    /// Where the damaged save that this run found as it opened was set aside, when it found one.
+    static std::optional<std::string> SetAsideAtOpen();
+    /// Raised with true when a commit fails after one that worked, and with false when one works again: the player
+    /// should know that what they do is not being kept.
+    static inline PerRun<Signal<bool>> OnSavingFails;
+
+    using KeySet = std::set<std::string, std::less<>>;
+    /// Told of each commit of this run just before it goes to the disk, with the keys that it writes, while the values
+    /// read as they will be written. For a tool that keeps a journal of the save beside it.
+    static void WatchCommits(std::function<void(const KeySet& changed)> watcher);
 
 private:
     friend class Runtime;

@@ -121,12 +121,13 @@ void Tween::KillAll(const Tracked& target) {
         return;
     // By index, because a callback may add to the list; what it adds is spared.
     const auto& list = entry->second;
-    for (std::size_t i = 0, count = list.size(); i < count; ++i)
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) // NOLINT(modernize-loop-convert)
         list[i]->Kill();
 }
 
 void Tweens::Step() {
-    for (std::size_t i = 0, count = tweens->list.size(); i < count; ++i) {
+    // By index, as above: a tween that ends may start another.
+    for (std::size_t i = 0, count = tweens->list.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         RunningTween& tween = *tweens->list[i];
         const float delta = tween.realTime ? Time::RealDelta : Time::Delta();
         if (tween.nested || delta == 0)

@@ -67,7 +67,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Target() const {
-    const Rect rect = RectTrans().LocalRect();
+    Rect rect = RectTrans().LocalRect();
     if (!Sprite || !PreserveAspect)
         return rect;
     const Vec2 fit = rect.Size() / Sprite->Size();

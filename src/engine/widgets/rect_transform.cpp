@@ -25,7 +25,8 @@ const Place& RectTransform::GetPlace() const {
 }
 
 void RectTransform::SetPlace(const Place& value) {
-    const Place wanted = value;
+    // A copy, as `value` may be this very place, which reading it afresh below can rewrite.
+    const Place wanted = value; // NOLINT(performance-unnecessary-copy-initialization)
     if (wanted == GetPlace())
         return;
     place = wanted;

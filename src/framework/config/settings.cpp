@@ -11,6 +11,7 @@
 namespace {
 
 PerRun<std::optional<Settings>> current;
+PerRun<bool> ignored;
 
 Settings Read(const std::string& path) {
     std::string fault = "the file can't be read";
@@ -25,6 +26,7 @@ Settings Read(const std::string& path) {
         fault = fault.substr(0, fault.find("; last read"));
     }
     Log::Error("{} is ignored and the default settings are used: {}", path, fault);
+    ignored = true;
     return {};
 }
 
@@ -61,4 +63,9 @@ Settings& Settings::Current() {
     if (!*current)
         current = DataFolder::Exists() ? Read(DataFolder::PathOf("settings.json")) : Settings();
     return **current;
+}
+
+bool Settings::Ignored() {
+    Current();
+    return ignored;
 }

@@ -58,4 +58,6 @@ struct Settings {
     /// Read on first use in a run. A file with a mistake in it is reported, and none of it is used. Tests may write
     /// here.
     static Settings& Current();
+    /// Whether `Current` found a file that it had to ignore.
+    static bool Ignored();
 };

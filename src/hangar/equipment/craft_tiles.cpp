@@ -4,7 +4,6 @@
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/parts.h"
-#include "ui/widgets/behaviours.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,14 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 
-struct ObjectSelected;
+/// A row of the picker of ships or drones.
+struct ObjectSelected {
+    SpriteRef Icon;
+    int Star = 0;
+    bool IsLock = false;
+    /// Such as "12/150".
+    std::string CurrentLevel;
+};
 
 class DroidShipUI : public Widget {
 public:

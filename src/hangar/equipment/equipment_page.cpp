@@ -14,7 +14,7 @@
 #include "ui/pages/loading.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/tab_script.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr Vec2 ItemSize{230, 230}, ChoiceSize{250, 330};
+// A card to choose is laid out as the slots are, with as much room under its picture for the effect.
+constexpr Vec2 ItemSize{230, 230}, ChoiceSize{260, 400};
 
 bool Unlocked(int avatar) {
     const std::vector<AvatarProgress>& progress = QuestController::Instance().AllAvatarProgress;
@@ -26,8 +27,8 @@ void ProfileChangePopup::Build(ProfilePage& owner) {
     // Tall enough for three rows of avatars or ships; the cards scroll.
     const Dialog dialog = AddDialog(Object(), "", {960, 1060});
     _txtTitle = dialog.title;
-    // Its longest title, 选择你最喜欢的装置, needs a wider ribbon than a dialog's own.
-    _txtTitle->Object().Parent()->Get<RectTransform>().SetSize({740, 130});
+    // Wider than most, for the longest of its three titles, and still clear of the close button.
+    _txtTitle->Object().Parent()->Get<RectTransform>().SetWidth(720);
     _btnBack = dialog.AddClose();
     _btnBack->OnClick.Add(this, &ProfileChangePopup::Hide);
     dialog.shade.OnClick.Add(this, &ProfileChangePopup::Hide);

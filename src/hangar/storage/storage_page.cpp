@@ -8,7 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/messages/badges.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/turn_state_scroll.h"
 
 namespace {
 

@@ -5,12 +5,14 @@
 
 #include "modes/endless/endless_rank_reward.h"
 #include "modes/endless/endless_result_panel.h"
+#include "modes/endless/endless_reward_popup.h"
 #include "ui/pages/page_base.h"
 
 #include <map>
 
 class EndlessPage;
 class EndlessShowRewardInfor;
+class EndlessStartGameUI;
 
 class EndlessTopPanel : public Widget {
 public:
@@ -38,44 +40,6 @@ private:
     Handle<Label> _txtRankName, _txtScore, _txtWave;
 };
 
-class EndlessRewardPopup : public Widget {
-public:
-    void Build(EndlessPage& owner);
-
-    // The leftover run
-    void ShowBackupReward();
-    void OnBackupClaimClick();
-
-    // The rank-up
-    void ShowUpRank(int rankBeforeUp, int newRank);
-    void SetReward(int rankBeforeUp, int newRank);
-    void OnUpRankClaimClick();
-    int TryGetValue(EndlessRewardType type) const;
-    /// Where the flying insignia lands.
-    Vec2 RankPos() const;
-    SceneObject& UpRankPanel() const { return *_upRank; }
-    bool ShowsBackup() const { return backup.panel->ActiveSelf() && Object().ActiveSelf(); }
-
-    void Close() const;
-
-private:
-    void SetBox(const SpriteRef& icon, int number, EndlessRewardType rewardType, int treasureType);
-    void SetCurrency(Label& txtCurrency, EndlessRewardType type, int number);
-    EndlessRankReward* FindEarnedBox(int type) const;
-
-    Handle<EndlessPage> page;
-    EndlessResultPanel backup;
-    Handle<SceneObject> _upRank;
-    Handle<ButtonAnimation> _btnClaimUpRank;
-    Handle<Label> _txtGem, _txtCoinUpRank, _txtNewRank;
-    Handle<Image> _rewardIcon;
-    Handle<SceneObject> _rankIcon;
-    RewardIconRow _lsBox;
-    std::map<EndlessRewardType, int> _dicReward;
-    /// The rank that the claim keeps.
-    int claimedRank = 0;
-};
-
 class EndlessBotPanel : public Widget {
 public:
     void Build();
@@ -98,6 +62,7 @@ public:
     EndlessBotPanel& Bot() const { return *_bot; }
     SceneObject& UpRankEffect() const { return *_upRankEffect; }
     EndlessShowRewardInfor& RewardList() const { return *_showReward; }
+    EndlessStartGameUI& RunButton() const { return *_runEndless; }
 
     void ShowPage() override;
     void ShowPageWhenOpenUIScene() override;
@@ -126,6 +91,7 @@ private:
     Handle<EndlessRewardPopup> _rewardPopup;
     Handle<EndlessBotPanel> _bot;
     Handle<SceneObject> _upRankEffect;
+    Handle<EndlessStartGameUI> _runEndless;
     int _rankBeforeUp = 0, _tempCurRank = 0;
     bool rankingUp = false;
 };

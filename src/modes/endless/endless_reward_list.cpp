@@ -5,7 +5,8 @@
 #include "engine/widgets/scroll_view.h"
 #include "framework/utilities/game_helper.h"
 #include "ui/pages/ui_manager.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/tab_script.h"
+#include "ui/widgets/turn_state_scroll.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// The skip items of the start page, which begin the next endless run further on; and the run button of a start panel
-// that has no start flow of its own.
+// The skip items of the start page, which begin the next endless run further on; and the run button that the endless
+// page carries, whose own start, spending the fuel at once, no tap reaches: the start page spends it.
 #pragma once
 
 #include "engine/widgets/pointer.h"

@@ -7,6 +7,7 @@
 #include "data/timers/count_down_controller.h"
 #include "economy/vip/price_shower.h"
 #include "engine/animation/skeleton.h"
+#include "engine/core/calendar.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/widgets/canvas.h"
@@ -462,6 +463,7 @@ void HalloweenPage::CheckFirstTimeGetCandy() {
         return;
     _firstTimeGetCandy = 1;
     Saved::WriteInt(FirstTimeGetCandyKey, 1);
+    _freeCandyIsDaily = false;
     _txtFreeCandy->SetText(Format("初次见面，送你{0}颗糖果！", FreeCandies));
     ShowPopup(*_freeCandyPopup);
 }
@@ -469,6 +471,10 @@ void HalloweenPage::CheckFirstTimeGetCandy() {
 void HalloweenPage::CheckGetFreeCandy() {
     if (!std::exchange(*isGetFreeCandy, false))
         return;
+    // Each start finds the calendar's reward waiting until it is claimed; the candies come once a day all the same.
+    if (Saved::ReadText(FreeCandyDayKey) == Calendar::Today().ToShortDateString())
+        return;
+    _freeCandyIsDaily = true;
     _txtFreeCandy->SetText(Format("今日登录礼物：{0}颗糖果", FreeCandies));
     ShowPopup(*_freeCandyPopup);
 }
@@ -479,6 +485,8 @@ void HalloweenPage::ClaimFreeCandy() {
     Inventory& bag = Bag();
     bag.AddCandy(FreeCandies);
     bag.SaveData();
+    if (std::exchange(_freeCandyIsDaily, false))
+        Saved::WriteText(FreeCandyDayKey, Calendar::Today().ToShortDateString());
     TweenCandyNum();
     // The day's candies, when they waited behind the first visit's.
     if (*isGetFreeCandy)

@@ -15,6 +15,8 @@ class HalloweenPage : public PageBase, public EventShipShop {
 public:
     static constexpr const char* ShowNotifiKey = "ShowNotifi";
     static constexpr const char* FirstTimeGetCandyKey = "FirstTimeGetCandy";
+    /// The day whose login candies were claimed.
+    static constexpr const char* FreeCandyDayKey = "FreeCandyDay";
     static constexpr int buyPackNum = 2;
     static constexpr int CandyPrice = 5, CandiesBought = 6, FreeCandies = 3;
 
@@ -83,5 +85,7 @@ private:
     Handle<ButtonAnimation> _btnExitInfor, _btnClaimFreeCandy, _btnExitBuy;
     int _showNotifi = 0, _firstTimeGetCandy = 0;
     bool _canPlay = false, _weekendOver = false;
+    /// The popup shows the day's candies rather than the first visit's.
+    bool _freeCandyIsDaily = false;
     Handle<LocalCountDown> _playTime;
 };

@@ -15,7 +15,7 @@
 #include "ui/pages/page_stack.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
-#include "ui/widgets/behaviours.h"
+#include "ui/widgets/effect_controller.h"
 
 namespace {
 
@@ -145,6 +145,9 @@ void HomePage::HideToBackToPrePage() {
         return;
     if (VipPopup && VipPopup->ActiveSelf())
         VipPopup->SetActive(false);
+    else if (_btaBlackPanel->Object().ActiveSelf())
+        // The open pack column closes, as a tap beside it closes it.
+        _btaBlackPanel->OnClick.Raise();
     else
         ExitPanel->SetActive(!ExitPanel->ActiveSelf());
 }

@@ -3,6 +3,7 @@
 #include "data/data_signals.h"
 #include "data/economy/shop_coin_data.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "engine/widgets/canvas.h"
 #include "ui/parts.h"
 
@@ -13,6 +14,8 @@ constexpr float _duration = 0.8f, _distance = -50, _alpha = 0.2f;
 // The icons
 constexpr float _radius = 0.9f, _timeOut = 0.5f, _timeTo = 0.45f, _timeBlow = 0.08f, _sizeScaleOut = 1.1f;
 constexpr std::array _numberUse{3, 10, 15, 20, 30, 50, 100};
+/// World units between a bursting icon's edge and the screen's.
+constexpr float BurstMargin = 0.1f;
 
 } // namespace
 
@@ -73,12 +76,18 @@ void EffectCurrency::IconFlow(Vec2 startPosition, int number, TypeReward type) {
 void EffectCurrency::Fly(SceneObject& icon, const Counter& counter) {
     RandomSource& random = Random::Cosmetic();
     const Vec2 burst = Normalized({random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}) * _radius;
+    // A reward near an edge bursts along it instead of past it, so that every icon stays in sight.
+    const Rect view = Screen::View();
+    const Vec2 margin = icon.Get<RectTransform>().WorldRect().Size() / 2.0f + BurstMargin;
+    const Vec2 wanted = icon.Position() + burst;
+    const Vec2 end{std::clamp(wanted.x, view.min.x + margin.x, view.max.x - margin.x),
+                   std::clamp(wanted.y, view.min.y + margin.y, view.max.y - margin.y)};
     const auto arrive = [&counter] {
         if (counter.sparkle && !counter.sparkle->Playing())
             counter.sparkle->Play();
     };
     Sequence(icon)
-        .Append(Tween::Move(icon, burst, random.Range(_timeOut / 2, _timeOut)).Relative().Ease(Ease::InOutQuart))
+        .Append(Tween::Move(icon, end, random.Range(_timeOut / 2, _timeOut)).Ease(Ease::InOutQuart))
         .Append(Tween::Move(icon, counter.icon->Position(), _timeTo).Ease(Ease::Linear))
         .AppendCallback(this, arrive)
         .Append(Tween::Scale(icon, _sizeScaleOut, _timeBlow))

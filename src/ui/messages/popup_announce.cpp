@@ -2,10 +2,17 @@
 
 #include "data/data_signals.h"
 #include "data/modes/boss_battle_records.h"
+#include "data/saved_record.h"
+#include "engine/core/format.h"
+#include "engine/storage/preferences.h"
+#include "engine/tween/tween.h"
 #include "engine/widgets/layout.h"
+#include "framework/config/settings.h"
 #include "framework/utilities/game_helper.h"
 #include "platform/ads/ads_modify.h"
 #include "ui/pages/ui_manager.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -13,6 +20,17 @@ void ShowText(Label& label, const std::string& text) {
     label.SetText(text);
     label.Object().SetActive(!text.empty());
 }
+
+/// What the player has been told of in this run, so that a return to the menus tells it only once.
+struct SaveTroublesTold {
+    bool setAside = false, settings = false;
+    std::size_t records = 0;
+};
+PerRun<SaveTroublesTold> told;
+
+constexpr const char* SavingFails =
+    "无法保存进度：存储空间已满，\n或存档无法写入。游戏会自动重试，\n在此之前请不要关闭游戏。";
+constexpr const char* SavingWorks = "进度已重新保存，\n没有丢失任何数据。";
 
 } // namespace
 
@@ -87,6 +105,10 @@ void PopupAnnounce::Build() {
     PopIn(RewardAnnounce->Panel());
 
     AdsModify::OnNotice->Add(this, [this](std::string text) { StartAnnounce({.Description = std::move(text)}, true); });
+    Preferences::OnSavingFails->Add(
+        this, [this](bool fails) { StartAnnounce({.Description = fails ? SavingFails : SavingWorks}, true); });
+    // After the page that the scene opens with, which would otherwise cover the message.
+    Tween::DelayedCall(this, 0.5f, [this] { TellOfDamage(); });
     DataSignals::OnUnlockReward->Add(this, [this](const UnlockReward& reward) {
         StartAnnounce({.Description = reward.Text,
                        .Sprite = Theme::Picture(reward.Icon),
@@ -94,6 +116,23 @@ void PopupAnnounce::Build() {
                        .ForeignImg = Theme::Picture(reward.PartIcon)},
                       true);
     });
+}
+
+void PopupAnnounce::TellOfDamage() {
+    if (const std::optional<std::string> aside = Preferences::SetAsideAtOpen(); aside && !told->setAside) {
+        told->setAside = true;
+        StartAnnounce({.Description = Format("存档文件已损坏，无法读取。\n原文件已另存为 {0}，\n游戏从新的存档开始。",
+                                             std::filesystem::path(*aside).filename().string())},
+                      true);
+    }
+    if (const std::size_t damaged = Saved::DamagedThisRun().size(); damaged > told->records) {
+        told->records = damaged;
+        StartAnnounce({.Description = "部分存档数据已损坏，\n已恢复为初始状态。\n损坏的数据另有备份。"}, true);
+    }
+    if (Settings::Ignored() && !told->settings) {
+        told->settings = true;
+        StartAnnounce({.Description = "设置文件 settings.json 有误，\n已被忽略，本次使用默认设置。"}, true);
+    }
 }
 
 void PopupAnnounce::StartAnnounce(AnnounceData message, bool isWait) {

@@ -61,6 +61,8 @@ public:
 private:
     void Build() override;
     bool ShowNext();
+    /// Of a save or settings file that could not be read.
+    void TellOfDamage();
     void OnBackBtnClick();
     void GoToShop();
 

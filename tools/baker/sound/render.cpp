@@ -40,7 +40,7 @@ public:
         sox.insert(sox.end(), layer.effects.begin(), layer.effects.end());
         if (!scored)
             sox.insert(sox.end(), {"trim", "0", LongestSynthSeconds});
-        Run(std::move(sox), {"clipped"});
+        Run(sox, {"clipped"});
         return ReadWhole(output);
     }
 
