@@ -295,8 +295,8 @@ void TreasurePage::BuildOpenedPanel() {
         arrEarnedCard[std::size_t(i)] = card;
     }
     cardSet->SetActive(false);
-    flipHint =
-        AddText(*cardSet, "FlipHint", Place::At(Anchor::Bottom, {700, 60}, {0, 230}), "点击卡牌翻开", Theme::Hint);
+    // Just under the cards, clear of the page's own buttons beneath the shade.
+    flipHint = AddText(*cardSet, "FlipHint", Place::Centered({700, 60}, {0, -530}), "点击卡牌翻开", Theme::Hint);
     btnClaim = AddButton(panel, "btnClaim", Place::At(Anchor::Bottom, {460, 150}, {0, 220}), "领取", "button_gold");
     OnTap(*btnClaim, [this] { Claim(); });
     btnClaim->Object().SetActive(false);

@@ -172,7 +172,7 @@ void GiveAwayPopup::BuildWatchAds(SceneObject& panel) {
     auto& reward = watch.Object().Add<GetRewardByAds>(watch, Rewards(), false);
 
     // What the spin and the claim show, over the rays of a prize.
-    SceneObject& claimSet = AddRect(root, "ClaimSet", Place::Centered({600, 600}, {0, 90})).Object();
+    SceneObject& claimSet = AddRect(root, "ClaimSet", Place::Centered({600, 600}, {0, 140})).Object();
     Image& rays = AddPicture(claimSet, "Rays", Place::Centered({560, 560}), Theme::Skin("rays"));
     rays.Tint = Color::Hex(0xffd66b, 0.8f);
     rays.Additive = true;
@@ -185,7 +185,7 @@ void GiveAwayPopup::BuildWatchAds(SceneObject& panel) {
     auto& spinner = icon.Object().Add<RandomRewardSprite>(icon, icons, 0.08f, false, int(IconSize));
     spinner.SetSprite(icons.front());
     // With the reveal, so that the claim takes it away with the icon and the next visit does not show it.
-    Label& earned = AddText(claimSet, "EarnedNum", Place::Centered({500, 100}, {0, -240}), {}, Theme::Headline(76));
+    Label& earned = AddText(claimSet, "EarnedNum", Place::Centered({500, 100}, {0, -235}), {}, Theme::Headline(76));
     ButtonAnimation& claim =
         AddButton(root, "Claim", Place::At(Anchor::Bottom, {440, 140}, {0, 110}), "领取", "button_gold");
 

@@ -86,6 +86,9 @@ void StarterPackController::Init() {
         auto& row = AddWidget<StarterItemController>(*container, fmt::format("Item{}", i),
                                                      Place::Centered({760, RowHeight + 30}));
         row.SetInfor(Theme::Picture(reward.Icon), Theme::Picture(reward.CategoryIcon), reward.Number, RowHeight);
+        // What the icon is, between it and the amount.
+        AddText(row.Object(), "Name", Place::At(Anchor::Left, {320, 120}, {250, 0}), reward.name,
+                Theme::Plain(34, White, TextAlign::Left));
     }
 }
 

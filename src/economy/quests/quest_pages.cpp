@@ -40,6 +40,8 @@ void QuestUI::OnAttach() {
                            Theme::Plain(36, White, TextAlign::Left));
     _bar = AddGauge(Object(), "Bar", Place::Fill({text, 142, button, 28}), Theme::Ice);
     _progress = AddText(*_bar->Object().Parent(), "Progress", Place::Fill(), "", Theme::Headline(32));
+    // A heavier rim, to read on the light fill as well as on the dark track.
+    _progress->Style.outlineWidth = 6;
 
     _claim = AddButton(Object(), "Claim", Place::At(Anchor::Right, {250, 124}, {-26, 0}), "领取", "button_gold");
     _caption = _claim->Object().FindChild("Text")->Get<Label>();

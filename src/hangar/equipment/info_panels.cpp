@@ -372,13 +372,14 @@ void LeftPanelAircraft::PlayUpgradeEfx() {
 void LeftPanelCard::OnAttach() {
     Widget::OnAttach();
     SceneObject& panel = Object();
-    _bound = AddSkin(panel, "Bound", Place::Centered({300, 300}, {0, 70}), "card_0");
+    // Room below the card for the name and up to three lines of effect at full size.
+    _bound = AddSkin(panel, "Bound", Place::Centered({270, 270}, {0, 100}), "card_0");
     _mainImg = AddPicture(_bound->Object(), "Icon", Place::Fill(Padding::All(46)));
     SceneObject& badge =
         AddSkin(_bound->Object(), "LevelBadge", Place::At(Anchor::TopRight, {110, 64}, {18, 18}), "pill").Object();
     _level = AddText(badge, "Level", Place::Fill(), "", Theme::Headline(38, Theme::Gold));
-    _name = AddText(panel, "Name", Place::At(Anchor::Bottom, {420, 66}, {0, 118}), "", Theme::Heading);
-    _info = AddText(panel, "Info", Place::At(Anchor::Bottom, {420, 90}, {0, 28}), "", Theme::Plain(36, Theme::Ice));
+    _name = AddText(panel, "Name", Place::At(Anchor::Bottom, {420, 62}, {0, 146}), "", Theme::Heading);
+    _info = AddText(panel, "Info", Place::At(Anchor::Bottom, {420, 132}, {0, 12}), "", Theme::Plain(36, Theme::Ice));
 }
 
 void LeftPanelCard::ShowInformation(const CardInfo* card) {

@@ -24,7 +24,8 @@ bool Unlocked(int avatar) {
 
 void ProfileChangePopup::Build(ProfilePage& owner) {
     page = owner;
-    const Dialog dialog = AddDialog(Object(), "", {960, 1280});
+    // Tall enough for three rows of avatars or ships; the cards scroll.
+    const Dialog dialog = AddDialog(Object(), "", {960, 1060});
     _txtTitle = dialog.title;
     // Wider than most, for the longest of its three titles, and still clear of the close button.
     _txtTitle->Object().Parent()->Get<RectTransform>().SetWidth(720);

@@ -148,7 +148,7 @@ SelectItemStartGameUI::CraftTile SelectItemStartGameUI::AddCraftTile(SceneObject
     SceneObject& tile = button.Object();
     tile.Add<Image>(Theme::Skin("plate"));
     if (!isShip)
-        AddPicture(tile, "Empty", Place::Centered({110, 110}, {0, 30}), Theme::Icon("add_slot"));
+        AddPicture(tile, "Empty", Place::Centered({140, 140}, {0, 34}), Theme::Icon("add_drone"));
     AddPicture(tile, "Change", Place::At(Anchor::TopRight, {56, 56}, {-16, -16}), Theme::Icon("replay"));
     return {AddWorldSpace(tile, "Figure", {0, 32}, isShip ? 0.95f : 1.6f).Add<Skeleton>(),
             AddText(tile, "Name", Place::AlongBottom(56, 10), "", Theme::Headline(40))};

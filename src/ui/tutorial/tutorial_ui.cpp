@@ -4,9 +4,13 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/widget_tweens.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Color Shade = Color::Hex(0x02040f, 0.62f);
+/// How far the focus frame stands out of the spotlight.
+constexpr float FrameOutset = 10;
 
 /// Darkens all round the rectangle of `gap`.
 void AddShadeAround(SceneObject& gap) {
@@ -42,7 +46,7 @@ void TutorialUI::OnAttach() {
     wholeShade = AddWidget<Image>(screen, "Shade", {}, Shade);
     _target = AddTapArea(screen, "Spotlight", Place::Centered({}));
     AddShadeAround(_target->Object());
-    AddSkin(_target->Object(), "Frame", Place::Fill(Padding::All(-10)), "focus_frame");
+    AddSkin(_target->Object(), "Frame", Place::Fill(Padding::All(-FrameOutset)), "focus_frame");
     _detail = AddPicture(_target->Object(), "Detail", Place::Centered({}));
     _pointer = AddPicture(screen, "Pointer", Place::Centered({128, 128}), Theme::Icon("arrow"))
                    .Object()
@@ -128,8 +132,17 @@ void TutorialUI::FollowTarget() {
     // What is in the battle has no rectangle, and is about as large as the aircraft.
     const auto* control = _trueTarget->Find<RectTransform>();
     const Vec2 center = control ? control->WorldRect().Center() : _trueTarget->Position();
-    _target->RectTrans().SetSize(control ? control->WorldRect().Size() / Object().Scale() + 24.0f : Vec2{300, 300});
-    _target->SetPosition(center);
+    const Vec2 size = control ? control->WorldRect().Size() / Object().Scale() + 24.0f : Vec2{300, 300};
+    _target->RectTrans().SetSize(size);
+    // A pickup may drop by the edge of the field: the frame then stays whole on the screen, still round it.
+    const Vec2 half = (size / 2.0f + FrameOutset) * Object().Scale();
+    const Rect screen = _btnScreen->RectTrans().WorldRect();
+    const Vec2 framed =
+        control
+            ? center
+            : Vec2{std::clamp(center.x, screen.min.x + half.x, std::max(screen.min.x + half.x, screen.max.x - half.x)),
+                   std::clamp(center.y, screen.min.y + half.y, std::max(screen.min.y + half.y, screen.max.y - half.y))};
+    _target->SetPosition(framed);
     _pointer->SetRootPos(CurDescript().PointerPos, center);
 }
 
