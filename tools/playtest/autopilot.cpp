@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "framework/utilities/game_define.h"
 #include "framework/pools/pool_container.h"
 #include "player/aircraft/player_controller.h"
 #include "player/pickups/item_pool.h"
@@ -47,14 +48,36 @@ Vec2 InAirspace(Vec2 point) {
     return {std::clamp(point.x, Airspace.min.x, Airspace.max.x), std::clamp(point.y, Airspace.min.y, Airspace.max.y)};
 }
 
+/// Brisk for a thumb that crosses the field and back, but no faster than a beginner's.
+constexpr float SweepCrossingSeconds = 1.5f;
+
 } // namespace
+
+std::string_view Autopilot::NameOf(Killer killer) {
+    switch (killer) {
+    case Killer::Bullet:
+        return "bullet";
+    case Killer::Beam:
+        return "beam";
+    case Killer::Enemy:
+        return "enemy";
+    case Killer::Rock:
+        return "rock";
+    }
+    return "?";
+}
 
 void Autopilot::Steer() {
     const Handle<PlayerController>& aircraft = PlayerController::Instance;
+    // One hit kills and the aircraft is hidden at once, so what it met is what was nearest in the last look.
+    if (aircraft && !aircraft->Object().ActiveInHierarchy() && flying)
+        NoteDeath();
+    flying.reset();
     if (!aircraft || !aircraft->Object().ActiveInHierarchy() || Time::Scale() == 0)
         return LiftFinger();
     Look();
     const Vec2 here = aircraft->Position();
+    flying = here;
     // The aircraft follows the finger's motion, so one that has strayed towards the edge is simply put down anew.
     if (finger && !Screen::View().Contains(*finger * 1.03f))
         return LiftFinger();
@@ -62,9 +85,9 @@ void Autopilot::Steer() {
         finger = {0, -2};
         return InputFeed::PointerDown(Finger, Screen::ToPixel(*finger));
     }
-    if (still)
+    if (style == Style::Still)
         return;
-    *finger += ChooseVelocity(here, ChooseGoal(here)) * StepTime;
+    *finger += (style == Style::Sweeping ? SweepVelocity(here) : ChooseVelocity(here, ChooseGoal(here))) * StepTime;
     InputFeed::PointerMove(Finger, Screen::ToPixel(*finger));
 }
 
@@ -97,8 +120,11 @@ void Autopilot::Look() {
         const Vec2 position = lastSeen[collider->Life()] = collider->Position();
         const auto last = before.find(collider->Life());
         const auto* circle = dynamic_cast<const CircleCollider*>(collider);
+        const Killer kind = layer == BattleLayer::EnemyBullet          ? Killer::Bullet
+                            : collider->Tag() == GameTag::Rock ? Killer::Rock
+                                                               : Killer::Enemy;
         const Thing thing{position, last == before.end() ? Vec2{} : (position - last->second) / StepTime,
-                          circle ? circle->Radius : 1};
+                          circle ? circle->Radius : 1, {}, kind};
         if (layer != BattleLayer::GiftBox)
             threats.push_back(thing);
         if (const Boss* boss = collider->Object().FindInParents<Boss>(); boss && boss->Crushing()) {
@@ -123,7 +149,7 @@ void Autopilot::NoteBeams(const SceneObject& owner, Vec2 velocity) {
         if (!Kills(*line))
             continue;
         const Vec2 direction = Normalized(Rotated(line->Points[1], line->Object().Rotation()));
-        threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f});
+        threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f, Killer::Beam});
     }
 }
 
@@ -188,6 +214,36 @@ Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) {
         for (const float speed : {TopSpeed / 3, TopSpeed})
             consider(DirectionOf(float(degrees)) * speed);
     return best;
+}
+
+// The finger chases a point that crosses the airspace at a steady pace and turns at its edges, whatever comes: the
+// aircraft follows the finger's motion times the player's sensitivity, so only a chase keeps the pace its own.
+Vec2 Autopilot::SweepVelocity(Vec2 here) {
+    const float speed = (Airspace.max.x - Airspace.min.x) / SweepCrossingSeconds;
+    float x = sweepX.value_or(here.x) + sweepDirection * speed * StepTime;
+    if (x > Airspace.max.x || x < Airspace.min.x) {
+        sweepDirection = -sweepDirection;
+        x = std::clamp(x, Airspace.min.x, Airspace.max.x);
+    }
+    sweepX = x;
+    ++steered;
+    return MoveTowards({}, (Vec2{x, HomeY} - here) * 8.0f, TopSpeed);
+}
+
+void Autopilot::NoteDeath() {
+    const Thing* nearest = nullptr;
+    float closest = INFINITY;
+    for (const Thing& threat : threats) {
+        Vec2 away = *flying - threat.position - threat.velocity * StepTime;
+        if (threat.length != Vec2{})
+            away -= threat.length * Clamp01(Dot(away, threat.length) / Dot(threat.length, threat.length));
+        if (const float gap = Length(away) - threat.radius; gap < closest) {
+            closest = gap;
+            nearest = &threat;
+        }
+    }
+    if (nearest)
+        deaths.push_back(nearest->kind);
 }
 
 // Of flying this way for a moment and then holding still. What is near in time weighs most.

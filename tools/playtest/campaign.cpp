@@ -607,7 +607,10 @@ private:
                       .levelPower = LevelService::Instance().GetById(level - 1)->CombatPower};
         const std::int64_t start = driver.Steps();
         int deaths = 0;
-        driver.SetAutopilot(true, options.still);
+        driver.SetAutopilot(true, options.still   ? Autopilot::Style::Still
+                                  : options.sweep ? Autopilot::Style::Sweeping
+                                                  : Autopilot::Style::Aiming);
+        std::vector<std::string> waves;
         const auto over = [] { return Shows("任务完成") || Shows("任务失败"); };
         bool quit = false;
         for (; !over() && !quit; Run(0.25f)) {
@@ -627,6 +630,7 @@ private:
             // Revived with coins while it has them, or else with gems, and otherwise let go.
             if (TakesInput() && TapPoint("ByCoin")) {
                 ++deaths;
+                waves.push_back(ReadValue(driver, "wave"));
                 if (NumberIn(TextOn("ByCoin")) <= Player().Gold() && TapIf("ByCoin", 1))
                     continue;
                 if (NumberIn(TextOn("ByGem")) <= Player().Gem() && TapIf("ByGem", 1))
@@ -636,6 +640,10 @@ private:
         }
         if (const Autopilot* pilot = driver.Pilot(); pilot && pilot->Steered() > 0)
             battle.dodging = int(std::lround(100.0 * pilot->Dodged() / pilot->Steered()));
+        if (const Autopilot* pilot = driver.Pilot())
+            for (std::size_t death = 0; death < pilot->Deaths().size(); ++death)
+                battle.deaths.push_back(fmt::format("{}@{}", Autopilot::NameOf(pilot->Deaths()[death]),
+                                                    death < waves.size() ? waves[death] : "?"));
         driver.SetAutopilot(false);
         battle.won = !quit && Shows("任务完成");
         battle.seconds = float(driver.Steps() - start) / Time::StepsPerSecond;

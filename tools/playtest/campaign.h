@@ -11,6 +11,8 @@ struct CampaignOptions {
     std::uint64_t seed = 1;
     /// Flies with an autopilot that holds still, which should not get far.
     bool still = false;
+    /// Flies with one that sweeps from side to side and neither aims nor dodges, as a careless beginner does.
+    bool sweep = false;
     /// The last level to clear.
     int to = 78;
     /// More tries at one level than this, and it gives up.
@@ -34,6 +36,8 @@ struct Battle {
     int dodging = 0;
     /// The share of the level that it got through, from its result.
     int percent = 0;
+    /// For each time the aircraft was shot down, what hit it and in which wave: "bullet@3".
+    std::vector<std::string> deaths;
 };
 
 struct CampaignFigures {

@@ -89,10 +89,10 @@ void Driver::Background(TimeSpan away) {
     Step();
 }
 
-void Driver::SetAutopilot(bool on, bool still) {
+void Driver::SetAutopilot(bool on, Autopilot::Style style) {
     if (autopilot)
         autopilot->LiftFinger();
-    autopilot = on ? std::optional(Autopilot(still)) : std::nullopt;
+    autopilot = on ? std::optional(Autopilot(style)) : std::nullopt;
 }
 
 void Driver::Step() {

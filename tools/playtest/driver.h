@@ -23,8 +23,8 @@ public:
 
     /// For the next start.
     RuntimeOptions Options;
-    /// Flies every battle from now on, or lets go. A `still` one never moves the aircraft.
-    void SetAutopilot(bool on, bool still = false);
+    /// Flies every battle from now on, or lets go.
+    void SetAutopilot(bool on, Autopilot::Style style = Autopilot::Style::Aiming);
     /// The one that flies, if any.
     const Autopilot* Pilot() const { return autopilot ? &*autopilot : nullptr; }
 

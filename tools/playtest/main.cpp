@@ -60,10 +60,10 @@ int Monkey(std::uint64_t seed, float minutes, int cleared) {
 int Campaign(const CampaignOptions& options) {
     const auto print = [](const Battle& battle) {
         fmt::print("level={} attempt={} {} power={} level-power={} ratio={:.2f} seconds={:.0f} boss-seconds={:.0f} "
-                   "dodging={}% lives={} percent={}\n",
+                   "dodging={}% lives={} percent={} deaths={}\n",
                    battle.level, battle.attempt, battle.won ? "won" : "lost", battle.power, battle.levelPower,
                    float(battle.power) / float(battle.levelPower), battle.seconds, battle.bossSeconds, battle.dodging,
-                   battle.livesLeft, battle.percent);
+                   battle.livesLeft, battle.percent, battle.deaths.empty() ? "-" : fmt::format("{}", fmt::join(battle.deaths, ",")));
         std::fflush(stdout);
     };
     const CampaignFigures figures = PlayCampaign(options, print);
@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
     auto* campaignMode = app.add_subcommand("campaign", "Play the whole campaign from a fresh save by taps");
     campaignMode->add_option("--seed", campaign.seed);
     campaignMode->add_flag("--still", campaign.still, "Fly with an autopilot that never moves");
+    campaignMode->add_flag("--sweep", campaign.sweep, "Fly with one that sweeps from side to side without looking");
     campaignMode->add_option("--to", campaign.to, "The last level to clear")->check(CLI::Range(1, 78));
     campaignMode->add_option("--attempts", campaign.attempts, "At one level, before it gives up");
     ShopperOptions shopper;

@@ -156,8 +156,10 @@ private:
             {"back", [&] { Back(); }},
             {"autopilot",
              [&] {
-                 const bool off = words.Take("off"), still = words.Take("still");
-                 driver.SetAutopilot(!off, still);
+                 const bool off = words.Take("off"), still = words.Take("still"), sweep = words.Take("sweep");
+                 driver.SetAutopilot(!off, still   ? Autopilot::Style::Still
+                                           : sweep ? Autopilot::Style::Sweeping
+                                                   : Autopilot::Style::Aiming);
              }},
             {"fly", [&] { Fly(words); }},
             {"wait", [&] { driver.Run(words.Number()); }},

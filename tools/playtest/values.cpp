@@ -31,6 +31,7 @@
 #include "ui/tutorial/tutorial_controller.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <numeric>
@@ -246,6 +247,17 @@ std::string DrawCalls(Driver& driver, Text) {
     return std::to_string(driver.GetDisplay().Stats().drawCalls);
 }
 
+/// What shot the aircraft down each time in the battles that the autopilot flew, or "-".
+std::string KilledBy(Driver& driver, Text) {
+    const Autopilot* pilot = driver.Pilot();
+    if (!pilot || pilot->Deaths().empty())
+        return "-";
+    std::vector<std::string_view> names;
+    for (const Autopilot::Killer killer : pilot->Deaths())
+        names.push_back(Autopilot::NameOf(killer));
+    return fmt::format("{}", fmt::join(names, ","));
+}
+
 std::string LabelText(Driver&, Text path) {
     return TextOn(path);
 }
@@ -406,6 +418,7 @@ const std::map<std::string, Value>& Values() {
         {"endless-run-coins", OfRun([](BackupData& run) -> int& { return run.EndlessReward.at(0); })},
         {"max-speed", ReadOnly([] { return Aircraft().Object().Get<PlayerMovement>().MaxMoveSpeed; })},
         {"wave", ReadOnly([] { return GamePlayState::Instance().Wave; })},
+        {"killed-by", {KilledBy}},
         {"score", ReadOnly([] { return GamePlayState::Instance().InGameScore; })},
         {"alive", Settable([] { return Aircraft().Object().ActiveSelf(); }, [](int) { Aircraft().HitPlayer(); })},
         {"bullet-level", Settable([] { return Aircraft().PlayerBulletLevel(); },
