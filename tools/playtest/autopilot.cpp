@@ -8,8 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
-#include "framework/utilities/game_define.h"
 #include "framework/pools/pool_container.h"
+#include "framework/utilities/game_define.h"
 #include "player/aircraft/player_controller.h"
 #include "player/pickups/item_pool.h"
 #include "player/pickups/items.h"
@@ -120,11 +120,14 @@ void Autopilot::Look() {
         const Vec2 position = lastSeen[collider->Life()] = collider->Position();
         const auto last = before.find(collider->Life());
         const auto* circle = dynamic_cast<const CircleCollider*>(collider);
-        const Killer kind = layer == BattleLayer::EnemyBullet          ? Killer::Bullet
+        const Killer kind = layer == BattleLayer::EnemyBullet  ? Killer::Bullet
                             : collider->Tag() == GameTag::Rock ? Killer::Rock
                                                                : Killer::Enemy;
-        const Thing thing{position, last == before.end() ? Vec2{} : (position - last->second) / StepTime,
-                          circle ? circle->Radius : 1, {}, kind};
+        const Thing thing{position,
+                          last == before.end() ? Vec2{} : (position - last->second) / StepTime,
+                          circle ? circle->Radius : 1,
+                          {},
+                          kind};
         if (layer != BattleLayer::GiftBox)
             threats.push_back(thing);
         if (const Boss* boss = collider->Object().FindInParents<Boss>(); boss && boss->Crushing()) {

@@ -63,7 +63,8 @@ int Campaign(const CampaignOptions& options) {
                    "dodging={}% lives={} percent={} deaths={}\n",
                    battle.level, battle.attempt, battle.won ? "won" : "lost", battle.power, battle.levelPower,
                    float(battle.power) / float(battle.levelPower), battle.seconds, battle.bossSeconds, battle.dodging,
-                   battle.livesLeft, battle.percent, battle.deaths.empty() ? "-" : fmt::format("{}", fmt::join(battle.deaths, ",")));
+                   battle.livesLeft, battle.percent,
+                   battle.deaths.empty() ? "-" : fmt::format("{}", fmt::join(battle.deaths, ",")));
         std::fflush(stdout);
     };
     const CampaignFigures figures = PlayCampaign(options, print);
