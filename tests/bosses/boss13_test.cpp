@@ -3,7 +3,7 @@
 #include "battle/enemies/damage.h"
 #include "bosses/boss13.h"
 #include "bosses/boss_fixture.h"
-#include "bosses/boss_shield.h"
+#include "bosses/frame/boss_shield.h"
 #include "data/bosses/boss_info_data.h"
 #include "engine/render/sprite_renderer.h"
 

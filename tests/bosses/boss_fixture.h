@@ -4,8 +4,8 @@
 
 #include "battle/bullets/enemy_bullet.h"
 #include "battle/hostiles_fixture.h"
-#include "bosses/boss.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss.h"
+#include "bosses/frame/boss_file.h"
 #include "data/game_play_state.h"
 #include "engine/core/time.h"
 #include "support/fake_screens.h"

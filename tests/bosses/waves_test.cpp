@@ -1,8 +1,8 @@
 // Every boss as the waves bring it: it slides in, fights, dies, and comes again whole in the same battle.
 #include "battle/bullet_pools.h"
 #include "battle/flow_fixture.h"
-#include "bosses/boss.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss.h"
+#include "bosses/frame/boss_file.h"
 
 namespace {
 

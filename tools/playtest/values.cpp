@@ -4,7 +4,7 @@
 #include "battle/enemies/enemy_pool.h"
 #include "battle/flow/halloween_mode_controller.h"
 #include "battle/game_config.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "data/cards/card_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

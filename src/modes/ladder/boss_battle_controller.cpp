@@ -4,7 +4,7 @@
 #include "battle/enemies/enemy_pool.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

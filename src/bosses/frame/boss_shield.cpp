@@ -1,6 +1,6 @@
-#include "bosses/boss_shield.h"
+#include "bosses/frame/boss_shield.h"
 
-#include "bosses/boss_base.h"
+#include "bosses/frame/boss_base.h"
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 

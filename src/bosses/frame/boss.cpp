@@ -1,4 +1,4 @@
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 
 #include "battle/bullet_pools.h"
 #include "battle/camera_service.h"
@@ -7,7 +7,7 @@
 #include "battle/game_config.h"
 #include "battle/seams/battle_screens.h"
 #include "battle/seams/pickups.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

@@ -1,8 +1,8 @@
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 
 #include "battle/enemies/loaders.h"
 #include "battle/layers.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "data/tables/enemies_data.h"
 #include "engine/animation/part_follower.h"
 #include "engine/physics/collider.h"

@@ -2,7 +2,7 @@
 // boss ladder's, which also shortens its rests and adds to its HP. The boss only says what it copies, in `Take`.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 
 template <class Attacks>
 class TunedBoss : public Boss {

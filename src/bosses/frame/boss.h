@@ -7,7 +7,7 @@
 
 #include "battle/bullets/lasers.h"
 #include "battle/seams/wave_boss.h"
-#include "bosses/boss_base.h"
+#include "bosses/frame/boss_base.h"
 #include "data/bosses/boss_records.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/template.h"

@@ -1,4 +1,4 @@
-#include "bosses/boss_base.h"
+#include "bosses/frame/boss_base.h"
 
 SceneObject& BossBase::GetClosestTran(Vec2 from) {
     SceneObject* best = nullptr;
