@@ -6,7 +6,7 @@
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "bosses/boss11.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "engine/physics/body.h"
 #include "engine/render/sprite_renderer.h"
 #include "player/drones/drone_bullet.h"

@@ -2,7 +2,7 @@
 #include "battle/bullets/zone_bullets.h"
 #include "battle/enemies/damage.h"
 #include "bosses/boss13.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "bosses/frame/boss_shield.h"
 #include "data/bosses/boss_info_data.h"
 #include "engine/render/sprite_renderer.h"

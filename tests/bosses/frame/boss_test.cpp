@@ -1,6 +1,6 @@
 // What every boss shares, shown on the first boss: its HP, its drops, its flash, its death and its return.
 #include "battle/camera_service.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
 #include "data/levels/level_service.h"

@@ -1,7 +1,7 @@
 // Bullets grouped by the step in which they left, for bosses that fire in volleys, rings and fans.
 #pragma once
 
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 
 /// The bullets that left in one step.
 struct Volley {
