@@ -15,7 +15,7 @@
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
 #include "playtest/values.h"
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/theme.h"

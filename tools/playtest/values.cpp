@@ -24,7 +24,7 @@
 #include "player/aircraft/player_movement.h"
 #include "playtest/driver.h"
 #include "playtest/on_screen.h"
-#include "screens/battle/popup_endgame.h"
+#include "screens/battle/endgame/popup_endgame.h"
 #include "ui/pages/loading.h"
 #include "ui/pages/page_stack.h"
 #include "ui/pages/ui_manager.h"

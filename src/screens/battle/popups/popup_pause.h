@@ -1,7 +1,7 @@
 // The pause: the controls' settings, and the ways on, back to the map, or into the level afresh.
 #pragma once
 
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class PopupPause : public Widget {
 public:

@@ -3,7 +3,7 @@
 
 #include "framework/events/game_event.h"
 #include "player/cards/skill_bar.h"
-#include "screens/battle/gauges.h"
+#include "screens/battle/hud/gauges.h"
 #include "ui/pages/page_base.h"
 
 class GamePage : public PageBase {

@@ -4,7 +4,7 @@
 #include "battle/game_config.h"
 #include "data/game_play_state.h"
 #include "player/aircraft/player_controller.h"
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 #include "screens/settings/rating.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/loading.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/status_controller.h"
+#include "screens/battle/hud/status_controller.h"
 
 #include "engine/core/random.h"
 #include "engine/widgets/widget_tweens.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "data/modes/boss_battle_records.h"
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class BossBattlePopUpController : public Widget {
 public:

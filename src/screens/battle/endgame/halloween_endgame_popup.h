@@ -2,7 +2,7 @@
 #pragma once
 
 #include "modes/halloween/pumpkin_row.h"
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class HalloweenEndgamePopup : public Widget {
 public:

@@ -1,12 +1,12 @@
-#include "screens/battle/game_page.h"
+#include "screens/battle/hud/game_page.h"
 
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/tutorial_state.h"
 #include "engine/core/format.h"
 #include "engine/widgets/widget_tweens.h"
-#include "screens/battle/popup_page.h"
-#include "screens/battle/status_controller.h"
+#include "screens/battle/hud/status_controller.h"
+#include "screens/battle/popups/popup_page.h"
 #include "screens/debug/test_menu.h"
 
 namespace {

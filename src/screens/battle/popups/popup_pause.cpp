@@ -1,4 +1,4 @@
-#include "screens/battle/popup_pause.h"
+#include "screens/battle/popups/popup_pause.h"
 
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/flow/game_controller.h"

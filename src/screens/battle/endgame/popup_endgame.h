@@ -1,7 +1,7 @@
 // The result of a battle. A win shows its coins and offers to double them; a loss shows how far the player came.
 #pragma once
 
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class PopupEndgame : public Widget {
 public:

@@ -1,4 +1,4 @@
-#include "screens/battle/boss_battle_popups.h"
+#include "screens/battle/endgame/boss_battle_popups.h"
 
 #include "data/game_data.h"
 #include "data/modes/boss_battle_loader.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/revice_popup.h"
+#include "screens/battle/popups/revice_popup.h"
 
 void RevicePopup::OnAttach() {
     Widget::OnAttach();

@@ -1,7 +1,7 @@
 // Offers a revival for coins, gems or a video, and gives up when its countdown has run out.
 #pragma once
 
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class RevicePopup : public Widget {
 public:

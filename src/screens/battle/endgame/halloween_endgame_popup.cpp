@@ -1,4 +1,4 @@
-#include "screens/battle/halloween_endgame_popup.h"
+#include "screens/battle/endgame/halloween_endgame_popup.h"
 
 #include "battle/flow/halloween_mode_controller.h"
 #include "data/game_data.h"

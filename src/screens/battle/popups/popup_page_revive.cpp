@@ -2,9 +2,9 @@
 #include "data/game_data.h"
 #include "platform/ads/ads_modify.h"
 #include "player/aircraft/player_controller.h"
-#include "screens/battle/popup_page.h"
-#include "screens/battle/revice_popup.h"
-#include "screens/battle/video_offer.h"
+#include "screens/battle/popups/popup_page.h"
+#include "screens/battle/popups/revice_popup.h"
+#include "screens/battle/popups/video_offer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "screens/battle/gauges.h"
+#include "screens/battle/hud/gauges.h"
 
 #include "engine/widgets/layout.h"
 #include "player/weapons/patterns.h"

@@ -1,4 +1,4 @@
-#include "screens/battle/popup_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 #include "battle/flow/game_controller.h"
 #include "data/game_data.h"
@@ -11,11 +11,11 @@
 #include "platform/ads/pradd_ad_aggregate.h"
 #include "platform/host/web_address.h"
 #include "player/aircraft/player_controller.h"
-#include "screens/battle/boss_battle_popups.h"
-#include "screens/battle/halloween_endgame_popup.h"
-#include "screens/battle/popup_endgame.h"
-#include "screens/battle/popup_pause.h"
-#include "screens/battle/revice_popup.h"
+#include "screens/battle/endgame/boss_battle_popups.h"
+#include "screens/battle/endgame/halloween_endgame_popup.h"
+#include "screens/battle/endgame/popup_endgame.h"
+#include "screens/battle/popups/popup_pause.h"
+#include "screens/battle/popups/revice_popup.h"
 
 void PopupPage::Build() {
     popups = AddRect(Object(), "Popups").Object();

@@ -1,4 +1,4 @@
-#include "screens/battle/popup_endgame.h"
+#include "screens/battle/endgame/popup_endgame.h"
 
 #include "battle/enemies/enemy_base.h"
 #include "battle/enemies/enemy_pool.h"
@@ -14,7 +14,7 @@
 #include "engine/widgets/widget_tweens.h"
 #include "platform/ads/ads_modify.h"
 #include "platform/tracking/tracking.h"
-#include "screens/battle/video_offer.h"
+#include "screens/battle/popups/video_offer.h"
 
 namespace {
 
