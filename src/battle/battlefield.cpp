@@ -6,7 +6,7 @@
 #include "battle/effects/effect_pool.h"
 #include "battle/effects/particle_behaviours.h"
 #include "battle/enemies/enemy.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/flow/game_controller.h"
 #include "battle/flow/halloween_mode_controller.h"

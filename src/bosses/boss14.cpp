@@ -2,7 +2,7 @@
 
 #include "battle/bullets/patterns.h"
 #include "battle/camera_service.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/layers.h"
 #include "battle/waves/path_manager.h"
 #include "bosses/frame/boss_file.h"

@@ -1,8 +1,8 @@
 // The rock colossus: armour that breaks away under its share of the HP, its spray, and its return whole.
 #include "battle/bullet_pools.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/damage.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/life/damage.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "bosses/boss11.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "battle/battlefield.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "bosses/frame/boss.h"
 #include "bosses/frame/boss_file.h"
 #include "data/bosses/boss_info_data.h"

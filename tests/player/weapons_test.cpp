@@ -1,5 +1,5 @@
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "data/aircraft/aircraft_tables.h"

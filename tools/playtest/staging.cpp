@@ -1,6 +1,6 @@
 #include "playtest/staging.h"
 
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "battle/seams/battle_screens.h"
 #include "bosses/frame/boss.h"

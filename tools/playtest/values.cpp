@@ -1,7 +1,7 @@
 #include "playtest/values.h"
 
 #include "battle/bullet_pools.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/halloween_mode_controller.h"
 #include "battle/game_config.h"
 #include "bosses/frame/boss.h"

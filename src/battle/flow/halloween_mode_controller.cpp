@@ -1,6 +1,6 @@
 #include "battle/flow/halloween_mode_controller.h"
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
 #include "battle/seams/pickups.h"

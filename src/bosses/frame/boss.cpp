@@ -3,7 +3,7 @@
 #include "battle/bullet_pools.h"
 #include "battle/camera_service.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/seams/battle_screens.h"
 #include "battle/seams/pickups.h"

@@ -2,7 +2,7 @@
 // pass their damage on to it, that homing weapons aim at, and that it makes whole again when it dies.
 #pragma once
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 
 class BossBase : public EnemyBase {
 public:

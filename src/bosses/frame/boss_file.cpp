@@ -1,6 +1,6 @@
 #include "bosses/frame/boss_file.h"
 
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 #include "battle/layers.h"
 #include "bosses/frame/boss.h"
 #include "data/tables/enemies_data.h"

@@ -1,7 +1,7 @@
 #include "modes/ladder/boss_battle_controller.h"
 
 #include "battle/bullet_pools.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
 #include "bosses/frame/boss.h"

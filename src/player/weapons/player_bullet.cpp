@@ -1,7 +1,7 @@
 #include "player/weapons/player_bullet.h"
 
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 #include "battle/game_config.h"
 #include "engine/physics/collider.h"
 #include "framework/utilities/game_define.h"

@@ -1,7 +1,7 @@
 #include "screens/battle/endgame/popup_endgame.h"
 
-#include "battle/enemies/enemy_base.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/life/enemy_base.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/flow/game_controller.h"
 #include "battle/flow/halloween_mode_controller.h"

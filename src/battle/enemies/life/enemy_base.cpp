@@ -1,8 +1,8 @@
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 
 #include "battle/camera_service.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/event_in_game.h"
+#include "battle/enemies/life/event_in_game.h"
 #include "data/game_play_state.h"
 #include "data/quests/quest_controller.h"
 #include "data/tables/enemies_data.h"

@@ -1,4 +1,4 @@
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"

@@ -1,7 +1,7 @@
 // The pool of everything hostile: enemies, bosses, rocks and gift boxes.
 #pragma once
 
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 #include "framework/pools/base_pool.h"
 
 class EnemyPool : public BasePool<EnemyPool> {

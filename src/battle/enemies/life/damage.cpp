@@ -1,7 +1,7 @@
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 
-#include "battle/enemies/enemy_base.h"
 #include "battle/enemies/gift_box.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "framework/utilities/game_define.h"
 
 void Hurt(const SceneObject& touched, float damage, Through through) {

@@ -1,4 +1,4 @@
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 
 #include "engine/core/random.h"
 
