@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/utilities/game_define.h"
 #include "player/aircraft/player_controller.h"
-#include "player/weapons/bullet_move.h"
+#include "player/weapons/bullets/bullet_move.h"
 #include "player/weapons/projectile_weapons.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/battle/hud/gauges.h"
 
 #include "engine/widgets/layout.h"
-#include "player/weapons/patterns.h"
+#include "player/weapons/bullets/patterns.h"
 
 void PlayerBulletLevelView::OnAttach() {
     Widget::OnAttach();

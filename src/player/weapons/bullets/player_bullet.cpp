@@ -1,4 +1,4 @@
-#include "player/weapons/player_bullet.h"
+#include "player/weapons/bullets/player_bullet.h"
 
 #include "battle/effects/effect_pool.h"
 #include "battle/enemies/life/damage.h"

@@ -1,4 +1,4 @@
-#include "player/weapons/patterns.h"
+#include "player/weapons/bullets/patterns.h"
 
 #include "data/aircraft/aircraft_tables.h"
 

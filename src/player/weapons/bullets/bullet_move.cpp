@@ -1,4 +1,4 @@
-#include "player/weapons/bullet_move.h"
+#include "player/weapons/bullets/bullet_move.h"
 
 #include "battle/game_config.h"
 #include "engine/core/random.h"
