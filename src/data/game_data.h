@@ -8,7 +8,7 @@
 #include "data/economy/user_daily_reward_infor.h"
 #include "data/economy/vip_controller.h"
 #include "data/game_tables.h"
-#include "data/modes/daily_challenge_saver.h"
+#include "data/modes/daily/daily_challenge_saver.h"
 #include "data/player/backup_data.h"
 #include "data/player/inventory.h"
 #include "data/player/player_info.h"

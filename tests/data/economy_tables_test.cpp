@@ -7,9 +7,9 @@
 #include "data/economy/shop_coin_data.h"
 #include "data/economy/spin_data.h"
 #include "data/economy/treasure_data.h"
-#include "data/modes/boss_battle_data.h"
-#include "data/modes/daily_challenge_data.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
+#include "data/modes/halloween/halloween_data.h"
+#include "data/modes/ladder/boss_battle_data.h"
 #include "data/quests/quest_data.h"
 #include "support/engine_test.h"
 

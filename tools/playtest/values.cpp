@@ -9,7 +9,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "data/quests/quest_controller.h"
 #include "data/saved_record.h"
 #include "engine/animation/skeleton.h"

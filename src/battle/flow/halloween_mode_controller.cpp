@@ -7,7 +7,7 @@
 #include "battle/seams/wave_boss.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/tables/enemies_data.h"
 
 namespace Brantle {

@@ -3,7 +3,7 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/economy/treasure_data.h"
 #include "data/game_data.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/tables/endless_data.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/format.h"

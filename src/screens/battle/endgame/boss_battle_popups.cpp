@@ -1,7 +1,7 @@
 #include "screens/battle/endgame/boss_battle_popups.h"
 
 #include "data/game_data.h"
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "data/quests/quest_controller.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"

@@ -2,7 +2,7 @@
 // a boss that an earlier run got past.
 #pragma once
 
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "screens/battle/popups/popup_page.h"
 
 class BossBattlePopUpController : public Widget {

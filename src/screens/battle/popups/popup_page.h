@@ -2,7 +2,7 @@
 // is held while most of them show, and runs again whenever the host is hidden.
 #pragma once
 
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "ui/pages/ui_manager.h"
 
 class BossBattlePopUpController;

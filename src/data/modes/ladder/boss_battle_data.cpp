@@ -1,4 +1,4 @@
-#include "data/modes/boss_battle_data.h"
+#include "data/modes/ladder/boss_battle_data.h"
 
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"

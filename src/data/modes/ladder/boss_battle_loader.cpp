@@ -1,4 +1,4 @@
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 
 #include "data/saturate.h"
 

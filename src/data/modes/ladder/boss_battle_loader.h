@@ -2,7 +2,7 @@
 // since each boss is a battle of its own.
 #pragma once
 
-#include "data/modes/boss_battle_data.h"
+#include "data/modes/ladder/boss_battle_data.h"
 #include "framework/services/service.h"
 
 #include <span>

@@ -1,7 +1,7 @@
-#include "data/modes/daily_challenge_saver.h"
+#include "data/modes/daily/daily_challenge_saver.h"
 
 #include "data/game_data.h"
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
 #include "data/saved_record.h"
 
 #include <algorithm>

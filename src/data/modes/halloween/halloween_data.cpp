@@ -1,4 +1,4 @@
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 
 #include "data/economy/weights.h"
 #include "data/modes/event_ship.h"

@@ -1,4 +1,4 @@
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 
 #include "data/game_data.h"
 #include "data/saved_record.h"

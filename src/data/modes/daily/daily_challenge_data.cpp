@@ -1,4 +1,4 @@
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
 
 #include "data/modes/event_ship.h"
 #include "engine/core/random.h"

@@ -1,7 +1,7 @@
 // The boss ladders: for each difficulty, the bosses in the order in which they are fought, and what they pay.
 #pragma once
 
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "data/table.h"
 
 struct BossBattleInfo {
