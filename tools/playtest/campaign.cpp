@@ -1,8 +1,8 @@
 #include "playtest/campaign.h"
 
 #include "data/aircraft/aircraft_tables.h"
-#include "data/economy/black_market_data.h"
-#include "data/economy/black_market_slot_data.h"
+#include "data/economy/market/black_market_data.h"
+#include "data/economy/market/black_market_slot_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"

@@ -1,7 +1,7 @@
 #include "modes/daily/daily_challenge_shop.h"
 
 #include "data/aircraft/aircraft_tables.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "data/game_data.h"
 #include "data/modes/daily/daily_challenge_data.h"
 #include "data/tables/item_tables.h"

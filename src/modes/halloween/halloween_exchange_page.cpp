@@ -1,7 +1,7 @@
 #include "modes/halloween/halloween_exchange_page.h"
 
 #include "data/aircraft/aircraft_tables.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "data/game_data.h"
 #include "data/modes/halloween/halloween_data.h"
 #include "data/tables/endless_data.h"

@@ -1,4 +1,4 @@
-#include "data/economy/shop_coin_data.h"
+#include "data/economy/shop/shop_coin_data.h"
 
 #include "data/check.h"
 

@@ -1,4 +1,4 @@
-#include "data/economy/spin_data.h"
+#include "data/economy/spin/spin_data.h"
 
 #include "data/economy/weights.h"
 #include "data/game_data.h"

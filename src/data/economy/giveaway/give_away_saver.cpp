@@ -1,4 +1,4 @@
-#include "data/economy/give_away_saver.h"
+#include "data/economy/giveaway/give_away_saver.h"
 
 #include "data/saved_record.h"
 

@@ -1,6 +1,6 @@
-#include "data/economy/black_market_slot_data.h"
+#include "data/economy/market/black_market_slot_data.h"
 
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "data/saturate.h"
 #include "data/saved_record.h"
 

@@ -1,4 +1,4 @@
-#include "data/economy/user_daily_reward_infor.h"
+#include "data/economy/calendar/user_daily_reward_infor.h"
 
 #include "data/saved_record.h"
 #include "engine/core/calendar.h"

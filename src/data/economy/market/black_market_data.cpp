@@ -1,4 +1,4 @@
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 
 #include "data/economy/weights.h"
 #include "engine/core/random.h"

@@ -2,7 +2,7 @@
 // that days away cost nothing.
 #pragma once
 
-#include "data/economy/daily_reward_data.h"
+#include "data/economy/calendar/daily_reward_data.h"
 
 enum class StatusDailyReward { Claimed, CanClaim, WillClaim };
 

@@ -1,4 +1,4 @@
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 
 #include "data/economy/weights.h"
 #include "data/saturate.h"

@@ -1,4 +1,4 @@
-#include "data/economy/daily_reward_data.h"
+#include "data/economy/calendar/daily_reward_data.h"
 
 #include "data/check.h"
 

@@ -1,4 +1,4 @@
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 
 #include "data/check.h"
 #include "data/saturate.h"

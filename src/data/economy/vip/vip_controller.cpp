@@ -1,4 +1,4 @@
-#include "data/economy/vip_controller.h"
+#include "data/economy/vip/vip_controller.h"
 
 #include "data/saved_record.h"
 #include "engine/core/calendar.h"
