@@ -222,8 +222,10 @@ void Renderer::Bind(const Texture& texture) {
     uploaded.lastUsed = frame;
 
     if (texture.Page().empty()) {
-        if (isNew || uploaded.version != texture.Version())
+        if (isNew || uploaded.version != texture.Version()) {
             uploaded.bytes = Upload(texture.Pixels());
+            ++stats.texturesUploaded;
+        }
         uploaded.version = texture.Version();
     } else if (uploaded.density != Density()) {
         uploaded.bytes = Upload(ReadPage(texture));
