@@ -5,6 +5,7 @@
 //
 // The surveys beside them draw no pixels; they count the quads on screen, to find the busiest level and boss.
 #include "data/game_data.h"
+#include "data/game_play_state.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
@@ -17,6 +18,7 @@
 #include "player/drones/drone_controller.h"
 #include "playtest/driver.h"
 #include "playtest/staging.h"
+#include "ui/pages/loading.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -78,6 +80,13 @@ struct Figures {
         state.counters["glyphs_made"] = double(after.glyphs - before.glyphs);
         state.counters["sounds_decoded"] = double(after.sounds - before.sounds);
     }
+
+    /// Nothing was read, decoded or rasterised, which in the middle of a battle could cost a frame.
+    bool LoadedNothing() const {
+        return pagesLoaded + texturesUploaded + (after.assets - before.assets) + (after.glyphs - before.glyphs) +
+                   (after.sounds - before.sounds) ==
+               0;
+    }
 };
 
 /// A game that draws into a 540 by 960 window, and plays its sounds into a device that is silent unless one is asked
@@ -88,15 +97,25 @@ struct WindowedGame {
         driver.UseWindow({.title = "Ardentia"});
         driver.Start();
         Audio::OpenDevice();
-        driver.GetDisplay();
-        driver.Run(3);
+        Play(3);
     }
 
-    /// Into a level of the campaign, with the autopilot flying.
+    /// Into a level of the campaign, with the autopilot flying, drawn all the way as the game is.
     void Fly(int level) {
         GameData::Instance().PlayerInfo.SetCurrentLevel(level);
-        driver.Fly(level);
+        const auto loaded = [] { return !LoadingController::Instance().IsLoading(); };
+        Play(5, loaded);
+        const PlayerInfo& player = GameData::Instance().PlayerInfo;
+        GamePlayState& state = GamePlayState::Instance();
+        state.ModePlay = ModePlay::Normal;
+        state.CurrentLevelSelect = level;
+        state.ShipIndex = state.CurPlayerIndex = player.IndexShip();
+        state.DroneIndex = state.CurDroneIndex = player.IndexDrone();
+        state.ItemUse = -1;
+        LoadingController::Instance().LoadGamingScene();
+        Play(5, loaded);
         driver.SetAutopilot(true);
+        Play(2);
     }
 
     /// Steps and draws as the game's loop does, for at most `seconds` or until `done`.
@@ -139,13 +158,9 @@ void MakeInvulnerable() {
         aircraft.Undead(AddWidget<Image>(SceneObject::Create("Switch"), "Undead", {}));
 }
 
-/// Brings a boss into the battle, against an aircraft that stays in super mode and can't be hit, so that the fight
-/// goes on at its fullest for as long as it is measured.
-void StageBossAgainstSuper(Driver& driver, int boss) {
-    GameData::Instance().PlayerInfo.SetCurrentLevel(StagingLevel);
-    driver.Fly(StagingLevel);
-    driver.SetAutopilot(true);
-    driver.Run(2);
+/// Brings a boss into the battle under way, against an aircraft that stays in super mode and can't be hit, so that the
+/// fight goes on at its fullest for as long as it is measured.
+void StageBossAgainstSuper(int boss) {
     StageBoss(boss, 0);
     // Staging stops the battle, which sends the aircraft away.
     PlayerController& aircraft = *PlayerController::Instance;
@@ -155,7 +170,6 @@ void StageBossAgainstSuper(Driver& driver, int boss) {
     aircraft.IsCustomSuper = true;
     aircraft.SetSuper();
     MakeInvulnerable();
-    driver.Run(3);
 }
 
 bool NeedsDesktop(benchmark::State& state) {
@@ -172,12 +186,13 @@ void LevelInWindow(benchmark::State& state) {
     WindowedGame game;
     const int level = int(state.range(0));
     game.Fly(level);
-    game.driver.Run(2);
     MakeInvulnerable();
     const auto won = [level] { return GameData::Instance().PlayerInfo.CurrentLevel() > level; };
     for ([[maybe_unused]] auto run : state) {
         const Figures figures = game.Play(120, won);
         figures.Report(state);
+        if (!figures.LoadedNothing())
+            state.SkipWithError("the battle loaded something once it was under way");
         state.counters["won"] = won();
     }
 }
@@ -189,9 +204,15 @@ void BossInWindow(benchmark::State& state) {
     if (NeedsDesktop(state))
         return;
     WindowedGame game;
-    StageBossAgainstSuper(game.driver, int(state.range(0)));
-    for ([[maybe_unused]] auto run : state)
-        game.Play(60).Report(state);
+    game.Fly(StagingLevel);
+    StageBossAgainstSuper(int(state.range(0)));
+    game.Play(3);
+    for ([[maybe_unused]] auto run : state) {
+        const Figures figures = game.Play(60);
+        figures.Report(state);
+        if (!figures.LoadedNothing())
+            state.SkipWithError("the battle loaded something once it was under way");
+    }
 }
 BENCHMARK(BossInWindow)->Arg(8)->Arg(10)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
@@ -226,7 +247,7 @@ void CountQuads(benchmark::State& state, Driver& driver, float seconds) {
     state.counters["most_quads"] = most;
 }
 
-/// The first minute of each level that has no boss.
+/// The first minute of each level, from a fresh save.
 void LevelCrowd(benchmark::State& state) {
     Driver driver;
     driver.Start();
@@ -244,7 +265,12 @@ void BossCrowd(benchmark::State& state) {
     Driver driver;
     driver.Start();
     driver.Run(3);
-    StageBossAgainstSuper(driver, int(state.range(0)));
+    GameData::Instance().PlayerInfo.SetCurrentLevel(StagingLevel);
+    driver.Fly(StagingLevel);
+    driver.SetAutopilot(true);
+    driver.Run(2);
+    StageBossAgainstSuper(int(state.range(0)));
+    driver.Run(3);
     CountQuads(state, driver, 60);
 }
 BENCHMARK(BossCrowd)->DenseRange(1, BossCount)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
