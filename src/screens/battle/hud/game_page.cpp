@@ -4,6 +4,7 @@
 #include "data/game_play_state.h"
 #include "data/tutorial_state.h"
 #include "engine/core/format.h"
+#include "engine/render/text.h"
 #include "engine/widgets/widget_tweens.h"
 #include "screens/battle/hud/status_controller.h"
 #include "screens/battle/popups/popup_page.h"
@@ -57,6 +58,9 @@ void GamePage::Build() {
     pause.Object().SetActive(!TutorialState::InTutorialLvl);
     AddWidget<TestMenu>(hud, "TestMenu", {});
     ResetInfor();
+    // What the score and the banners come to show, so that no glyph of theirs is made in the middle of a battle.
+    TextLayout::Prewarm("0123456789", TxtScore->Style);
+    TextLayout::Prewarm("BONUS ROUND 0123456789/", TxtWave->Style);
 }
 
 void GamePage::Wake() {

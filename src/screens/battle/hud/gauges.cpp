@@ -1,5 +1,6 @@
 #include "screens/battle/hud/gauges.h"
 
+#include "engine/render/text.h"
 #include "engine/widgets/layout.h"
 #include "player/weapons/bullets/patterns.h"
 
@@ -25,6 +26,8 @@ void BossHpBar::OnAttach() {
     AddPicture(Object(), "Skull", Place::At(Anchor::Left, {84, 84}, {-80, 0}), Theme::Icon("boss"));
     _currentHpMulti = AddText(Object(), "Bars", Place::At(Anchor::Right, {110, 64}, {116, 0}), "",
                               Theme::Headline(48, White, TextAlign::Left));
+    // The count of bars goes down in the middle of a fight, where no glyph should be made.
+    TextLayout::Prewarm("x0123456789", _currentHpMulti->Style);
 }
 
 void BossHpBar::ShowBar(int index) {
