@@ -2,7 +2,7 @@
 
 #include "app/scenes.h"
 #include "battle/battlefield.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/game_data.h"
 #include "engine/scene/scene.h"
 #include "platform/start_platform.h"

@@ -38,7 +38,8 @@ namespace {
 // A page looks for the pages that it leads to while it builds itself, so those come first.
 void BuildMenus(SceneObject& root) {
     QuestController::Instance().CheckNewDay();
-    Texture::FullDensityFor = root;
+    // The craft are shown enlarged.
+    Texture::FullDensityFor = {root, {"battle"}};
     AddMenuSky(root);
     UIManager& ui = UIManager::Create(root, true);
 

@@ -2,7 +2,7 @@
 // spiral from its core, for as long as it lives.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss1 : public TunedBoss<Boss1Attacks> {
 public:

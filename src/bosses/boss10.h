@@ -3,8 +3,8 @@
 // fixed, not tuned.
 #pragma once
 
-#include "bosses/boss_file.h"
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss10 : public TunedBoss<Boss10Attacks> {
 public:

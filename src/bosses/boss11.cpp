@@ -3,7 +3,7 @@
 #include "battle/bullet_pools.h"
 #include "battle/bullets/enemy_bullet.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "engine/core/random.h"

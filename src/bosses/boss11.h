@@ -2,8 +2,8 @@
 // body hung with armour that breaks away, piece by piece, as its share of the boss's HP is shot off it.
 #pragma once
 
-#include "bosses/boss_file.h"
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Body;
 class SpriteRenderer;

@@ -3,7 +3,7 @@
 #include "battle/bullets/patterns.h"
 #include "battle/flow/halloween_mode_controller.h"
 #include "battle/layers.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/game_play_state.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

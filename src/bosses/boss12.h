@@ -3,7 +3,7 @@
 // twin beams from the eyes, a spray from the mouth, and, from half its HP down, a fireball from both hands together.
 #pragma once
 
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 
 class Boss12Event;
 template <class Own>

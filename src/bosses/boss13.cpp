@@ -3,15 +3,15 @@
 #include "battle/bullets/patterns.h"
 #include "battle/bullets/zone_bullets.h"
 #include "battle/layers.h"
-#include "bosses/boss_file.h"
-#include "bosses/boss_shield.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/boss_shield.h"
 #include "engine/core/random.h"
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/utilities/game_define.h"
 #include "player/aircraft/player_controller.h"
-#include "player/weapons/bullet_move.h"
+#include "player/weapons/bullets/bullet_move.h"
 #include "player/weapons/projectile_weapons.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/enemies/enemy.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 
 class BossShield;
 class BossZone12Bullet;

@@ -2,10 +2,10 @@
 
 #include "battle/bullets/patterns.h"
 #include "battle/camera_service.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/layers.h"
 #include "battle/waves/path_manager.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/levels/libraries.h"
 #include "data/tables/enemies_data.h"
 #include "engine/animation/part_follower.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "battle/enemies/enemy.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "engine/physics/collider.h"
 
 class Boss14;

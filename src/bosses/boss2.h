@@ -3,7 +3,7 @@
 // the same twice in a row.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 /// A slow drone that carries lasers: it drifts towards a point below the middle of the field, fires its lasers a little
 /// after it has stopped, and goes back to its pool a while after that.

@@ -2,8 +2,8 @@
 // as it lives. Everything leaves its core.
 #pragma once
 
-#include "bosses/boss_file.h"
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss3 : public TunedBoss<Boss3Attacks> {
 public:

@@ -2,7 +2,7 @@
 // that order for as long as it lives. Each attack is framed alike: the sting comes out, fires, and goes back in.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss4 : public TunedBoss<Boss4Attacks> {
 public:

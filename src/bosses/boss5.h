@@ -3,8 +3,8 @@
 // and its arms follow it while they aim.
 #pragma once
 
-#include "bosses/boss_file.h"
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/tuned_boss.h"
 
 /// The slag bomb: it sinks a while, then bursts four times a second apart, a small fan in each of several directions,
 /// each burst turned half a step from the last, and is gone.

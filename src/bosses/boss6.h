@@ -2,7 +2,7 @@
 // flight, or two streams that open and close like scissors. All of it leaves its mouth, after a wind-up.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss6 : public TunedBoss<Boss6Attacks> {
 public:

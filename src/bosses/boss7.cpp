@@ -4,7 +4,7 @@
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "battle/seams/aircraft.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "engine/core/random.h"
 
 namespace {

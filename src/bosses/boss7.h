@@ -4,7 +4,7 @@
 // lights as each attack comes.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 template <class Own>
 struct BossFile;

@@ -3,7 +3,7 @@
 // that turn a third of their spacing each time. Its guns glow white-hot over the last of each rest.
 #pragma once
 
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss8 : public TunedBoss<Boss8Attacks> {
 public:

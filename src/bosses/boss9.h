@@ -2,8 +2,8 @@
 // fans where the aircraft was; never the same attack twice running.
 #pragma once
 
-#include "bosses/boss_file.h"
-#include "bosses/tuned_boss.h"
+#include "bosses/frame/boss_file.h"
+#include "bosses/frame/tuned_boss.h"
 
 class Boss9 : public TunedBoss<Boss9Attacks> {
 public:

@@ -12,7 +12,7 @@
 #include "bosses/boss7.h"
 #include "bosses/boss8.h"
 #include "bosses/boss9.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 
 void RegisterBossTemplates() {
     RegisterBoss<Boss1>(1);

@@ -2,7 +2,7 @@
 
 #include "data/aircraft/aircraft_tables.h"
 #include "data/app_version.h"
-#include "data/economy/spin_data.h"
+#include "data/economy/spin/spin_data.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "data/aircraft/aircraft_data.h"
-#include "data/economy/black_market_slot_data.h"
-#include "data/economy/give_away_saver.h"
-#include "data/economy/user_daily_reward_infor.h"
-#include "data/economy/vip_controller.h"
+#include "data/economy/calendar/user_daily_reward_infor.h"
+#include "data/economy/giveaway/give_away_saver.h"
+#include "data/economy/market/black_market_slot_data.h"
+#include "data/economy/vip/vip_controller.h"
 #include "data/game_tables.h"
-#include "data/modes/daily_challenge_saver.h"
+#include "data/modes/daily/daily_challenge_saver.h"
 #include "data/player/backup_data.h"
 #include "data/player/inventory.h"
 #include "data/player/player_info.h"

@@ -10,9 +10,9 @@
 #include "player/drones/drone_bullet.h"
 #include "player/drones/drone_controller.h"
 #include "player/pickups/item_pool.h"
+#include "player/weapons/bullets/player_bullet.h"
 #include "player/weapons/halloween_weapon.h"
 #include "player/weapons/laser_weapons.h"
-#include "player/weapons/player_bullet.h"
 #include "player/weapons/projectile_weapons.h"
 
 namespace {

@@ -14,7 +14,8 @@ void AddMenuSky(SceneObject& root) {
 
 void SplashScene::OnAttach() {
     SceneObject& root = Object();
-    Texture::FullDensityFor = root;
+    // The craft are shown enlarged.
+    Texture::FullDensityFor = {root, {"battle"}};
     AddMenuSky(root);
     root.AddChild("Planet", {2.2f, -3.9f}).Add<SpriteRenderer>("sectors/sector01/planet", SortingLayer::Background, 1);
 

@@ -6,7 +6,7 @@
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_attack.h"
 #include "battle/enemies/enemy_move.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "battle/game_config.h"
 #include "battle/seams/aircraft.h"

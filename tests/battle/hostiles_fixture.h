@@ -5,7 +5,7 @@
 #include "battle/bullet_pools.h"
 #include "battle/effects/effect_pool.h"
 #include "battle/enemies/enemy.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/layers.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/pickups.h"

@@ -5,7 +5,7 @@
 #include "battle/flow/halloween_mode_controller.h"
 #include "battle/flow_fixture.h"
 #include "data/levels/level_service.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/quests/quest_controller.h"
 #include "data/tables/endless_data.h"
 #include "data/tables/enemies_data.h"

@@ -2,7 +2,7 @@
 #include "battle/bullet_pools.h"
 #include "battle/bullets/patterns.h"
 #include "bosses/boss10.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "battle/bullets/patterns.h"
 #include "battle/flow/halloween_mode_controller.h"
 #include "bosses/boss12.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 // The frost golem: mortars behind a shield, then throws and gifts in either order, then the shield again.
 #include "battle/bullets/zone_bullets.h"
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 #include "bosses/boss13.h"
-#include "bosses/boss_fixture.h"
-#include "bosses/boss_shield.h"
+#include "bosses/frame/boss_fixture.h"
+#include "bosses/frame/boss_shield.h"
 #include "data/bosses/boss_info_data.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -1,7 +1,7 @@
 // The Void Sovereign: spike series driven by its skeleton, the crush, the claws, and the summons of its wraiths.
 #include "battle/waves/path_manager.h"
 #include "bosses/boss14.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 
 namespace {
 

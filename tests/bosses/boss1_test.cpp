@@ -1,7 +1,7 @@
 // The beetle queen: three rounds of aimed twin shots, then a spiral of 108.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss1.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/bosses/boss_info_data.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The raider flagship: a budgeted random spray, an aimed laser, and laser carriers, chosen at random but never the same
 // twice in a row.
 #include "bosses/boss2.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 

@@ -1,8 +1,8 @@
 // The crystal colossus: aimed shots, rings and a picture of bullets, always in that order, all from its core.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss3.h"
-#include "bosses/boss_fixture.h"
-#include "bosses/volleys.h"
+#include "bosses/frame/boss_fixture.h"
+#include "bosses/frame/volleys.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 #include "engine/core/time.h"

@@ -2,8 +2,8 @@
 // same wind-up, firing loop and wind-down.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss4.h"
-#include "bosses/boss_fixture.h"
-#include "bosses/volleys.h"
+#include "bosses/frame/boss_fixture.h"
+#include "bosses/frame/volleys.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 #include "engine/core/time.h"

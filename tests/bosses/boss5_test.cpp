@@ -1,8 +1,8 @@
 // The foundry titan: fans down from both fists, fans aimed from both fists, and the slag bomb that bursts four times.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss5.h"
-#include "bosses/boss_fixture.h"
-#include "bosses/volleys.h"
+#include "bosses/frame/boss_fixture.h"
+#include "bosses/frame/volleys.h"
 #include "data/check.h"
 #include "engine/core/random.h"
 

@@ -1,8 +1,8 @@
 // The abyssal ray: aimed fans every other attack, and between them a slowing stream or the scissors.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss6.h"
-#include "bosses/boss_fixture.h"
-#include "bosses/volleys.h"
+#include "bosses/frame/boss_fixture.h"
+#include "bosses/frame/volleys.h"
 #include "data/check.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // next one, and a second skin that flashes where the figure has no flash of its own.
 #include "battle/game_config.h"
 #include "bosses/boss7.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/check.h"
 #include "engine/core/time.h"
 

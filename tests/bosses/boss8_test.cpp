@@ -1,7 +1,7 @@
 // The Twin Gun Fortress: three attacks never run twice in a row, each ending in the same rest; sprays on a fixed
 // budget, fans about the aircraft's bearing folded into the lower half, and rings that turn a third of a step.
 #include "bosses/boss8.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/check.h"
 #include "engine/core/time.h"
 

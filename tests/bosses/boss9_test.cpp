@@ -2,7 +2,7 @@
 // and the tunings that bosses 9 to 11 refuse.
 #include "battle/bullets/patterns.h"
 #include "bosses/boss9.h"
-#include "bosses/boss_fixture.h"
+#include "bosses/frame/boss_fixture.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/check.h"
 

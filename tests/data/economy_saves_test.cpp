@@ -1,8 +1,8 @@
 // Damaged and out-of-range saves of the market, the calendar, the quests and the event modes.
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "data/game_data.h"
-#include "data/modes/boss_battle_loader.h"
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "data/quests/quest_controller.h"
 #include "data/saved_record.h"
 #include "support/engine_test.h"

@@ -1,5 +1,5 @@
-#include "data/economy/black_market_data.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "data/economy/weights.h"
 #include "data/game_data.h"
 #include "data/saved_record.h"

@@ -1,8 +1,8 @@
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
-#include "data/modes/boss_battle_loader.h"
-#include "data/modes/daily_challenge_data.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
+#include "data/modes/halloween/halloween_data.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "data/saved_record.h"
 #include "support/engine_test.h"
 

@@ -1,6 +1,6 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
-#include "data/economy/spin_data.h"
+#include "data/economy/spin/spin_data.h"
 #include "data/levels/level_service.h"
 #include "data/saved_record.h"
 #include "engine/storage/preferences.h"

@@ -1,7 +1,7 @@
 #include "data/aircraft/aircraft_data_show.h"
 #include "data/cards/card_data.h"
 #include "data/data_signals.h"
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 #include "data/game_play_state.h"
 #include "support/game_data_test.h"
 

@@ -1,5 +1,5 @@
 #include "battle/game_config.h"
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "data/saved_record.h"
 #include "economy/market/black_market_page.h"
 #include "economy/market/black_market_reset_panel.h"

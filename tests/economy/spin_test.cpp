@@ -1,4 +1,4 @@
-#include "data/economy/spin_data.h"
+#include "data/economy/spin/spin_data.h"
 #include "data/economy/weights.h"
 #include "economy/spin/spin_page.h"
 #include "platform/host/desktop_host.h"

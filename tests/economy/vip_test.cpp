@@ -1,4 +1,4 @@
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 #include "data/saved_record.h"
 #include "economy/vip/price_shower.h"
 #include "economy/vip/vip_popup.h"

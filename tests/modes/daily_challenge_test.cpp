@@ -1,5 +1,5 @@
 #include "data/game_play_state.h"
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
 #include "modes/daily/daily_challenge_page.h"
 #include "modes/daily/daily_challenge_shop.h"
 #include "support/menus_test.h"

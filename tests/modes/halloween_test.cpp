@@ -1,4 +1,4 @@
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/saved_record.h"
 #include "engine/widgets/image.h"
 #include "modes/halloween/halloween_exchange_page.h"

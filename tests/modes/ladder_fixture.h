@@ -3,9 +3,9 @@
 #pragma once
 
 #include "battle/battlefield.h"
-#include "battle/enemies/enemy_pool.h"
-#include "bosses/boss.h"
-#include "bosses/boss_file.h"
+#include "battle/enemies/spawning/enemy_pool.h"
+#include "bosses/frame/boss.h"
+#include "bosses/frame/boss_file.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_play_state.h"
 #include "engine/core/time.h"

@@ -1,5 +1,5 @@
 #include "battle/battlefield.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/bosses/boss_info_data.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"

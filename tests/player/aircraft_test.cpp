@@ -1,4 +1,4 @@
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "battle/game_config.h"
 #include "engine/core/time.h"

@@ -1,5 +1,5 @@
-#include "battle/enemies/enemy_pool.h"
 #include "battle/enemies/rock.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "player/cards/bomb.h"
 #include "player/cards/card_effect_controller.h"

@@ -2,7 +2,7 @@
 
 #include "battle/battlefield.h"
 #include "battle/bullets/enemy_bullet.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/seams/boss_ladder.h"
 #include "data/cards/card_data.h"
 #include "engine/input/input.h"

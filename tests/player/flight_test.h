@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/bullet_pools.h"
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "data/game_play_state.h"
 #include "player/aircraft/player_controller.h"
 #include "player/cards/button_skill.h"

@@ -1,5 +1,5 @@
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "data/aircraft/aircraft_tables.h"
@@ -10,10 +10,10 @@
 #include "player/drones/drone_bullet.h"
 #include "player/drones/drone_controller.h"
 #include "player/flight_test.h"
-#include "player/weapons/bullet_move.h"
+#include "player/weapons/bullets/bullet_move.h"
+#include "player/weapons/bullets/patterns.h"
+#include "player/weapons/bullets/player_bullet.h"
 #include "player/weapons/laser_weapons.h"
-#include "player/weapons/patterns.h"
-#include "player/weapons/player_bullet.h"
 
 #include <set>
 

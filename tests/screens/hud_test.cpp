@@ -1,5 +1,5 @@
 #include "data/game_play_state.h"
-#include "screens/battle/game_page.h"
+#include "screens/battle/hud/game_page.h"
 #include "support/menus_test.h"
 
 namespace {

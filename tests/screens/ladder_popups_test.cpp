@@ -1,6 +1,6 @@
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "data/quests/quest_controller.h"
-#include "screens/battle/boss_battle_popups.h"
+#include "screens/battle/endgame/boss_battle_popups.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 

@@ -1,5 +1,5 @@
 #include "data/data_signals.h"
-#include "data/economy/shop_coin_data.h"
+#include "data/economy/shop/shop_coin_data.h"
 #include "data/saved_record.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"

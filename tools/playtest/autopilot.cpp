@@ -2,7 +2,7 @@
 
 #include "battle/bullets/lasers.h"
 #include "battle/layers.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "engine/core/time.h"
 #include "engine/effects/line_renderer.h"
 #include "engine/input/input.h"

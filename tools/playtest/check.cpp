@@ -2,7 +2,7 @@
 
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/game_config.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss_file.h"
 #include "data/check.h"
 #include "data/levels/level_data.h"
 #include "data/levels/level_service.h"

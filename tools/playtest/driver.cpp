@@ -157,7 +157,7 @@ void Driver::PressKey(std::string_view key) {
 
 Display& Driver::GetDisplay() {
     if (!display)
-        display.emplace(DisplayOptions{.windowless = true});
+        display.emplace(displayOptions);
     return *display;
 }
 

@@ -53,6 +53,8 @@ public:
 
     /// Made on first use, so that a run which never looks needs no OpenGL.
     Display& GetDisplay();
+    /// Has `GetDisplay` open a window on the desktop, in place of a picture in memory. Before its first call.
+    void UseWindow(DisplayOptions window) { displayOptions = std::move(window); }
 
     /// How many lines of the log contain `text`.
     int TimesLogged(std::string_view text) const;
@@ -65,6 +67,7 @@ private:
 
     std::string folder;
     std::vector<std::string> lines, errors;
+    DisplayOptions displayOptions{.windowless = true};
     std::optional<Display> display;
     std::optional<Runtime> runtime;
     std::optional<Autopilot> autopilot;

@@ -1,10 +1,10 @@
 #include "playtest/staging.h"
 
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "battle/seams/battle_screens.h"
-#include "bosses/boss.h"
-#include "bosses/boss_file.h"
+#include "bosses/frame/boss.h"
+#include "bosses/frame/boss_file.h"
 
 #include <fmt/core.h>
 

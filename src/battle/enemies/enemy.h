@@ -1,7 +1,7 @@
 // An enemy of a wave. It wobbles and flashes when it is hit, and explodes when it is killed.
 #pragma once
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "engine/animation/skeleton.h"
 
 /// Expects a child "ViewObj" with a child "EnemyRender".

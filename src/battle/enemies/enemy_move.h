@@ -1,7 +1,7 @@
 // Flies an enemy: into its formation, round a path or along it once, and in a dive at the aircraft.
 #pragma once
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 
 class EnemyMove : public Component {
 public:

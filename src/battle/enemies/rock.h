@@ -1,7 +1,7 @@
 // A rock. It flies along its own down axis, kills on contact, and gives no score.
 #pragma once
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "engine/scene/template.h"
 
 class Rock : public EnemyBase {

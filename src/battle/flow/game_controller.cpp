@@ -2,7 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/flow/halloween_mode_controller.h"
 #include "battle/flow/normal_mode_controler.h"

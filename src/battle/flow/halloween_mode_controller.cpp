@@ -1,13 +1,13 @@
 #include "battle/flow/halloween_mode_controller.h"
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
 #include "battle/seams/pickups.h"
 #include "battle/seams/wave_boss.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/tables/enemies_data.h"
 
 namespace Brantle {

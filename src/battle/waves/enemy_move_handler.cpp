@@ -1,6 +1,6 @@
 #include "battle/waves/enemy_move_handler.h"
 
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "engine/render/camera.h"
 #include "framework/events/game_event.h"
 #include "framework/utilities/game_helper.h"

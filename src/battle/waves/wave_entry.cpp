@@ -1,8 +1,8 @@
 // How each kind of wave comes in, and what its enemies drop.
 #include "battle/enemies/enemy_move.h"
-#include "battle/enemies/enemy_pool.h"
 #include "battle/enemies/gift_box.h"
 #include "battle/enemies/rock.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/game_config.h"
 #include "battle/seams/battle_screens.h"
 #include "battle/seams/pickups.h"

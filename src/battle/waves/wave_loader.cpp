@@ -1,7 +1,7 @@
 #include "battle/waves/wave_loader.h"
 
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/enemy_base.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "battle/waves/enemy_move_handler.h"
 
 namespace Brantle {

@@ -2,7 +2,7 @@
 // gone. Each mode controller is one of these, with a loop of its own over the waves.
 #pragma once
 
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 #include "data/levels/wave_data.h"
 #include "framework/events/game_event.h"
 #include "framework/services/singleton.h"

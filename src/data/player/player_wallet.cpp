@@ -1,6 +1,6 @@
 // The player's coins, gems and fuel.
 #include "data/data_signals.h"
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 #include "data/player/player_info.h"
 #include "data/quests/quest_controller.h"
 #include "data/saturate.h"

@@ -2,7 +2,7 @@
 // showing, since the calendar may have moved on while the menus stayed open.
 #pragma once
 
-#include "data/economy/user_daily_reward_infor.h"
+#include "data/economy/calendar/user_daily_reward_infor.h"
 #include "ui/pages/page_base.h"
 
 class DailyRewardPage;

@@ -1,7 +1,7 @@
 // A reward that lies face down until it is turned over: the five of an opened chest, and the give-away's gift card.
 #pragma once
 
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "ui/parts.h"
 
 class CardInfo;

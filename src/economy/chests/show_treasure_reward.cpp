@@ -1,7 +1,7 @@
 #include "economy/chests/show_treasure_reward.h"
 
 #include "data/cards/card_data.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "engine/core/time.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // inventory, while coins, gems and fuel are put aside and paid at the claim, once the five have been turned over.
 #pragma once
 
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "ui/pages/page_base.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 #include "economy/market/black_market_page.h"
 
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "economy/market/black_market_reset_panel.h"
 #include "economy/market/black_market_slot_ui.h"
 #include "engine/widgets/layout.h"

@@ -2,7 +2,7 @@
 // gems or a number of videos. A bought offer shows the sold panel until the market is reset.
 #pragma once
 
-#include "data/economy/black_market_data.h"
+#include "data/economy/market/black_market_data.h"
 #include "engine/widgets/widget.h"
 #include "ui/parts.h"
 

@@ -2,7 +2,7 @@
 // home page's column of buttons that open them. Each video pack is claimed once, for free, after enough videos.
 #pragma once
 
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 #include "ui/pages/page_base.h"
 
 #include <functional>

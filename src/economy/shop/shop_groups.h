@@ -2,7 +2,7 @@
 // shop page uses neither; they are here for layouts that show a tab's rows at a glance.
 #pragma once
 
-#include "data/economy/shop_coin_data.h"
+#include "data/economy/shop/shop_coin_data.h"
 #include "engine/scene/template.h"
 #include "ui/parts.h"
 

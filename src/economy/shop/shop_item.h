@@ -2,7 +2,7 @@
 // tabs share a pool of these, so every load sets up everything that another tab may have left behind.
 #pragma once
 
-#include "data/economy/shop_coin_data.h"
+#include "data/economy/shop/shop_coin_data.h"
 #include "engine/core/per_run.h"
 #include "ui/parts.h"
 

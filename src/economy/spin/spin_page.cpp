@@ -1,6 +1,6 @@
 #include "economy/spin/spin_page.h"
 
-#include "data/economy/spin_data.h"
+#include "data/economy/spin/spin_data.h"
 #include "data/economy/weights.h"
 #include "data/game_data.h"
 #include "data/quests/quest_controller.h"

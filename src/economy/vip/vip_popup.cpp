@@ -1,6 +1,6 @@
 #include "economy/vip/vip_popup.h"
 
-#include "data/economy/pack_data.h"
+#include "data/economy/packs/pack_data.h"
 #include "data/game_data.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"

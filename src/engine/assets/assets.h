@@ -26,6 +26,7 @@ public:
             asset = T::Load(path);
         else
             asset = LoadRecord<T>(path);
+        ++loads;
         Cache(typeid(T), path, asset);
         return asset;
     }
@@ -74,6 +75,9 @@ public:
         return ReadData(path, [&](Archive& archive) { Transfer(archive, *record); }) ? record : nullptr;
     }
 
+    /// How many assets have been read since the program started, so that a battle can be shown to read none.
+    static std::int64_t LoadCount() { return loads; }
+
     /// The baked assets: the folder "assets" beside the program.
     static const std::string& Folder();
     static bool HasData(const std::string& path);
@@ -83,6 +87,8 @@ public:
                                               std::string_view extension);
 
 private:
+    static inline std::int64_t loads = 0;
+
     static std::shared_ptr<const void> Cached(const std::type_info& type, const std::string& path);
     static void Cache(const std::type_info& type, const std::string& path, std::shared_ptr<const void> asset);
     static bool ReadData(const std::string& path, const Archive::Visit& visit);

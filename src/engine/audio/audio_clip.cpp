@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/audio/mixer.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,7 +55,9 @@ AudioClipRef AudioClip::Load(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored))
         return nullptr;
-    return std::make_shared<const AudioClip>(Read(path, file));
+    auto clip = std::make_shared<const AudioClip>(Read(path, file));
+    Mixer::Warm(*clip);
+    return clip;
 }
 
 std::vector<std::string> AudioClip::List(const std::string& folder) {

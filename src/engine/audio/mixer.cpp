@@ -7,7 +7,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
+
+std::int64_t decodes = 0;
 
 /// The rate of the baked sounds, so that loops are not resampled across their seam.
 constexpr int SampleRate = 44100;
@@ -73,6 +78,16 @@ public:
             ApplyToChannel(channel);
     }
 
+    /// Decoded on first use, unless it was warmed.
+    Chunk& Decoded(const std::string& file) {
+        Chunk& chunk = chunks[file];
+        if (!chunk) {
+            chunk.reset(Mix_LoadWAV(file.c_str()));
+            ++decodes;
+        }
+        return chunk;
+    }
+
 private:
     bool StartStream(const AudioClip& clip, int repeats, const Slot& slot) {
         music.reset(Mix_LoadMUS(clip.File.c_str()));
@@ -85,9 +100,7 @@ private:
     }
 
     bool StartChannel(const AudioClip& clip, int repeats, const Slot& slot) {
-        Chunk& chunk = chunks[clip.File];
-        if (!chunk)
-            chunk.reset(Mix_LoadWAV(clip.File.c_str()));
+        const Chunk& chunk = Decoded(clip.File);
         const int channel = FreeChannel();
         channels[channel] = slot;
         // Starting unpauses, and the device's thread may mix before the pause is back.
@@ -137,6 +150,8 @@ private:
 };
 
 PerRun<std::optional<Device>> device;
+/// Effects that were loaded before the device was open.
+PerRun<std::vector<std::string>> toWarm;
 
 void WarnOfSilence() {
     Log::Warning("No sound device, so the game runs silent: {}", SDL_GetError());
@@ -154,7 +169,18 @@ void Mixer::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
         device->emplace();
+        for (const std::string& file : std::exchange(*toWarm, {}))
+            (*device)->Decoded(file);
     }
+}
+
+void Mixer::Warm(const AudioClip& clip) {
+    if (clip.Streamed())
+        return;
+    if (*device)
+        (*device)->Decoded(clip.File);
+    else
+        toWarm->push_back(clip.File);
 }
 
 Mixer::Voice Mixer::Start(const AudioClip& clip, bool loop, const Controls& controls) {
@@ -169,6 +195,10 @@ void Mixer::Set(Voice voice, const Controls& controls) {
 void Mixer::Stop(Voice voice) {
     if (*device && voice != Voice::None)
         (*device)->Stop(voice);
+}
+
+std::int64_t Mixer::EffectsDecoded() {
+    return decodes;
 }
 
 Mixer::Controls& Mixer::Master() {

@@ -17,6 +17,10 @@ public:
     };
 
     static void Open();
+    /// Decodes a short clip now, or once the device opens, so that its first playing reads no file.
+    static void Warm(const AudioClip& clip);
+    /// How many short clips have been decoded since the program started.
+    static std::int64_t EffectsDecoded();
 
     static Voice Start(const AudioClip& clip, bool loop, const Controls& controls);
     static void Set(Voice voice, const Controls& controls);

@@ -109,16 +109,16 @@ void Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
-std::string_view Density() {
+std::string_view Density(const Texture& texture) {
     const bool small = Screen::PixelsPerUnit() / ArtUnitsPerWorldUnit <= HalfDensityReach;
-    return small && !Texture::FullDensityFor ? "half" : "full";
+    return small && !Texture::FullDensityFor.Covers(texture.Page()) ? "half" : "full";
 }
 
 /// A page that can't be read is reported once and then shows nothing.
 Bitmap ReadPage(const Texture& texture) {
     Bitmap page(1, 1);
     Guarded("Loading a texture", [&] {
-        page = Bitmap::LoadPng(fmt::format("{}/art/{}/{}.png", Assets::Folder(), Density(), texture.Page()));
+        page = Bitmap::LoadPng(fmt::format("{}/art/{}/{}.png", Assets::Folder(), Density(texture), texture.Page()));
     });
     return page;
 }
@@ -222,12 +222,14 @@ void Renderer::Bind(const Texture& texture) {
     uploaded.lastUsed = frame;
 
     if (texture.Page().empty()) {
-        if (isNew || uploaded.version != texture.Version())
+        if (isNew || uploaded.version != texture.Version()) {
             uploaded.bytes = Upload(texture.Pixels());
+            ++stats.texturesUploaded;
+        }
         uploaded.version = texture.Version();
-    } else if (uploaded.density != Density()) {
+    } else if (uploaded.density != Density(texture)) {
         uploaded.bytes = Upload(ReadPage(texture));
-        uploaded.density = Density();
+        uploaded.density = Density(texture);
         ++stats.pagesLoaded;
     }
 }

@@ -9,6 +9,8 @@ struct RenderStats {
     int drawCalls = 0, quads = 0;
     /// Textures that were read from their files for this frame.
     int pagesLoaded = 0;
+    /// Textures from memory, such as the glyphs', that were sent to the driver afresh for this frame.
+    int texturesUploaded = 0;
     /// Of all textures that are held.
     std::size_t textureBytes = 0;
     int textures = 0;

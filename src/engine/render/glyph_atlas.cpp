@@ -44,6 +44,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(Font font, char32_t character, int pixelSize,
     const auto [entry, isNew] = glyphs.try_emplace(key);
     if (isNew) {
         const GlyphShape shape = RasterizeGlyph(font, character, pixelSize);
+        ++glyphsMade;
         if (shape.width > 0)
             entry->second = Insert(steps > 0 ? Grown(shape, float(steps) / OutlineSteps) : shape);
     }

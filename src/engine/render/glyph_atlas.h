@@ -22,6 +22,9 @@ public:
     Glyph Find(Font font, char32_t character, int pixelSize, float outline);
     const Texture& Pixels() const { return texture; }
 
+    /// How many glyphs have been rasterised into it, so that a battle can be shown to make none.
+    std::int64_t GlyphsMade() const { return glyphsMade; }
+
     /// True once a glyph has found no room. The frame must then be made again, after `MakeRoom`.
     bool Full() const { return full; }
     /// Forgets every glyph, and with `grow` also doubles the texture's sides.
@@ -32,6 +35,7 @@ private:
 
     Texture texture;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
+    std::int64_t glyphsMade = 0;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     bool full = false;
 };

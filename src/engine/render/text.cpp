@@ -169,8 +169,11 @@ Vec2 TextLayout::EndPosition(const Rect& box) const {
 // Text at rest gets glyphs of exactly its size. While it grows or shrinks it stretches those that it has, because new
 // ones for every frame would flood the atlas.
 int TextLayout::ChoosePixelSize(float scale) const {
-    const bool resting = lastScale == 0 || std::abs(scale - lastScale) < scale * 1e-5f;
-    glyphScale = resting ? scale : std::max(glyphScale, UnscaledPixelsPerArtUnit());
+    const bool first = lastScale == 0;
+    const bool resting = !first && std::abs(scale - lastScale) < scale * 1e-5f;
+    // A text that first shows small is most often growing in: its glyphs are made at full size until it comes to rest,
+    // and not at every size on its way.
+    glyphScale = resting ? scale : std::max({glyphScale, first ? scale : 0.0f, UnscaledPixelsPerArtUnit()});
     lastScale = scale;
     return int(std::clamp(std::round(style.size * glyphScale), 1.0f, float(LargestPixelSize)));
 }

@@ -1,6 +1,12 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 const Texture& Texture::Blank() {
     static const Texture blank(Bitmap(1, 1, {255, 255, 255, 255}));
     return blank;
+}
+
+bool Texture::Enlarged::Covers(const std::string& page) const {
+    return owner && std::ranges::any_of(sheets, [&](const std::string& sheet) { return page.starts_with(sheet); });
 }

@@ -4,10 +4,21 @@
 #include "engine/core/handle.h"
 #include "engine/render/bitmap.h"
 
+#include <string>
+#include <vector>
+
 class Texture {
 public:
-    /// While this lives, pages are of full density in any window: for a scene that shows art enlarged.
-    static inline Handle<const Tracked> FullDensityFor;
+    /// Sheets whose art a scene shows enlarged, such as "battle" for its pages "battle-0" and on. While `owner` lives,
+    /// their pages are of full density in any window; the other pages keep to the window's density, since a full page
+    /// holds four times the memory.
+    struct Enlarged {
+        Handle<const Tracked> owner;
+        std::vector<std::string> sheets;
+
+        bool Covers(const std::string& page) const;
+    };
+    static inline Enlarged FullDensityFor;
 
     /// A baked page, such as "battle-0".
     Texture(std::string page, bool opaque) : page(std::move(page)), opaque(opaque) {}

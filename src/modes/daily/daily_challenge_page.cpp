@@ -2,7 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/game_play_state.h"
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
 #include "engine/core/format.h"
 #include "engine/widgets/layout.h"
 #include "modes/daily/daily_challenge_shop.h"

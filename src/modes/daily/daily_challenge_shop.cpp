@@ -1,9 +1,9 @@
 #include "modes/daily/daily_challenge_shop.h"
 
 #include "data/aircraft/aircraft_tables.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "data/game_data.h"
-#include "data/modes/daily_challenge_data.h"
+#include "data/modes/daily/daily_challenge_data.h"
 #include "data/tables/item_tables.h"
 #include "economy/market/black_market_slot_ui.h"
 #include "engine/widgets/scroll_view.h"

@@ -1,9 +1,9 @@
 #include "modes/halloween/halloween_exchange_page.h"
 
 #include "data/aircraft/aircraft_tables.h"
-#include "data/economy/treasure_data.h"
+#include "data/economy/chests/treasure_data.h"
 #include "data/game_data.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/tables/endless_data.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/format.h"

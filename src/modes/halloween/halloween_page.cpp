@@ -2,7 +2,7 @@
 
 #include "data/game_data.h"
 #include "data/game_play_state.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/saved_record.h"
 #include "data/timers/count_down_controller.h"
 #include "economy/vip/price_shower.h"

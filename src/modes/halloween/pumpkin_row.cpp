@@ -1,6 +1,6 @@
 #include "modes/halloween/pumpkin_row.h"
 
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "ui/theme.h"
 
 std::vector<Pumpkin> AddPumpkinRow(SceneObject& parent, float cellWidth, float iconSize) {

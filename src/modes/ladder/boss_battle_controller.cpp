@@ -1,10 +1,10 @@
 #include "modes/ladder/boss_battle_controller.h"
 
 #include "battle/bullet_pools.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
-#include "bosses/boss.h"
+#include "bosses/frame/boss.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

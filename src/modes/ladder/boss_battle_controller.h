@@ -4,7 +4,7 @@
 #pragma once
 
 #include "battle/seams/boss_ladder.h"
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "modes/ladder/drop_gift.h"
 
 class Boss;

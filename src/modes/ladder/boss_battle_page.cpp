@@ -2,7 +2,7 @@
 
 #include "data/bosses/boss_info_data.h"
 #include "data/game_play_state.h"
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
 #include "modes/ladder/boss_battle_controller.h"

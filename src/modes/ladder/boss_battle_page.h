@@ -3,7 +3,7 @@
 // gift that waits.
 #pragma once
 
-#include "data/modes/boss_battle_data.h"
+#include "data/modes/ladder/boss_battle_data.h"
 #include "ui/pages/page_base.h"
 #include "ui/pages/roles.h"
 

@@ -1,6 +1,6 @@
 #include "modes/ladder/boss_ladder_view.h"
 
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "data/bosses/boss_info_data.h"
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "ui/pages/page_base.h"
 
 class Image;

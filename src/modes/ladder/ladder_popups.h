@@ -2,7 +2,7 @@
 #pragma once
 
 #include "battle/seams/seam.h"
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "engine/core/delegate.h"
 
 #include <string>

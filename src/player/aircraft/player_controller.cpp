@@ -7,7 +7,7 @@
 #include "battle/seams/battle_screens.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"

@@ -2,9 +2,9 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/camera_service.h"
-#include "battle/enemies/enemy_base.h"
-#include "battle/enemies/enemy_pool.h"
 #include "battle/enemies/gift_box.h"
+#include "battle/enemies/life/enemy_base.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "player/aircraft/player_controller.h"
 
 namespace {

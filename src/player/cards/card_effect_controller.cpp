@@ -12,8 +12,8 @@
 #include "player/cards/bomb.h"
 #include "player/cards/life_card.h"
 #include "player/cards/pow_card.h"
-#include "player/weapons/bullet_move.h"
-#include "player/weapons/player_bullet.h"
+#include "player/weapons/bullets/bullet_move.h"
+#include "player/weapons/bullets/player_bullet.h"
 
 Routine MissileCardLauncher::Lauchmissiles() {
     const float damage = _dataLaunch.at(0), count = _dataLaunch.at(1), seconds = _dataLaunch.at(2);

@@ -1,7 +1,7 @@
 #include "player/cards/pow_card.h"
 
-#include "battle/enemies/enemy_base.h"
 #include "battle/enemies/gift_box.h"
+#include "battle/enemies/life/enemy_base.h"
 #include "battle/layers.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"

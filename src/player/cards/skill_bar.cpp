@@ -1,6 +1,6 @@
 #include "player/cards/skill_bar.h"
 
-#include "battle/enemies/event_in_game.h"
+#include "battle/enemies/life/event_in_game.h"
 #include "data/cards/card_data.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

@@ -1,7 +1,7 @@
 #include "player/drones/drone_attack.h"
 
 #include "battle/bullet_pools.h"
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 #include "battle/layers.h"
 #include "data/game_data.h"
 #include "engine/effects/particle_system.h"

@@ -1,7 +1,7 @@
 #include "player/drones/drone_bullet.h"
 
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "player/weapons/gunnery.h"

@@ -4,7 +4,7 @@
 #include "engine/core/signal.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/template.h"
-#include "player/weapons/bullet_move.h"
+#include "player/weapons/bullets/bullet_move.h"
 
 class DroneBullet : public Component {
 public:

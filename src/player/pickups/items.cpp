@@ -6,7 +6,7 @@
 #include "battle/layers.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
-#include "data/modes/halloween_data.h"
+#include "data/modes/halloween/halloween_data.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"

@@ -1,7 +1,7 @@
 #include "player/weapons/gunnery.h"
 
-#include "battle/enemies/enemy_base.h"
-#include "battle/enemies/enemy_pool.h"
+#include "battle/enemies/life/enemy_base.h"
+#include "battle/enemies/spawning/enemy_pool.h"
 #include "engine/core/time.h"
 #include "framework/utilities/game_define.h"
 

@@ -4,8 +4,8 @@
 #include "battle/waves/path_manager.h"
 #include "data/game_play_state.h"
 #include "engine/core/random.h"
-#include "player/weapons/bullet_move.h"
-#include "player/weapons/player_bullet.h"
+#include "player/weapons/bullets/bullet_move.h"
+#include "player/weapons/bullets/player_bullet.h"
 
 namespace {
 

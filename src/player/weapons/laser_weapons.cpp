@@ -2,7 +2,7 @@
 
 #include "battle/bullet_pools.h"
 #include "battle/effects/effect_pool.h"
-#include "battle/enemies/damage.h"
+#include "battle/enemies/life/damage.h"
 #include "battle/game_config.h"
 #include "battle/layers.h"
 #include "engine/core/time.h"

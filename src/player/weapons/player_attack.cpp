@@ -9,8 +9,8 @@
 #include "data/game_play_state.h"
 #include "data/tutorial_state.h"
 #include "player/aircraft/player_controller.h"
-#include "player/weapons/bullet_move.h"
-#include "player/weapons/player_bullet.h"
+#include "player/weapons/bullets/bullet_move.h"
+#include "player/weapons/bullets/player_bullet.h"
 
 void WeaponSetup::Fields(Archive& archive) {
     archive("Ship", Ship)("Muzzle", Muzzle)("Patterns", Patterns)("Bullet", Bullet);

@@ -4,8 +4,8 @@
 #include "engine/animation/skeleton.h"
 #include "engine/effects/particle_system.h"
 #include "framework/pools/pool_container.h"
+#include "player/weapons/bullets/patterns.h"
 #include "player/weapons/gunnery.h"
-#include "player/weapons/patterns.h"
 
 class PlayerController;
 

@@ -4,8 +4,8 @@
 #include "engine/core/random.h"
 #include "engine/effects/trail_renderer.h"
 #include "player/aircraft/player_controller.h"
-#include "player/weapons/bullet_move.h"
-#include "player/weapons/player_bullet.h"
+#include "player/weapons/bullets/bullet_move.h"
+#include "player/weapons/bullets/player_bullet.h"
 
 void Player4Attack::AddNewRockets(PlayerRocket& rocket) {
     if (std::ranges::count(Rockets, Handle(&rocket)) == 0)

@@ -3,8 +3,8 @@
 
 #include "battle/seams/battle_screens.h"
 #include "modes/ladder/ladder_popups.h"
-#include "screens/battle/game_page.h"
-#include "screens/battle/popup_page.h"
+#include "screens/battle/hud/game_page.h"
+#include "screens/battle/popups/popup_page.h"
 
 class ScreensLink : public Component, public BattleScreens, public LadderPopups {
 public:

@@ -6,7 +6,7 @@
 #include "data/game_data.h"
 #include "data/game_play_state.h"
 #include "data/levels/level_service.h"
-#include "data/modes/boss_battle_loader.h"
+#include "data/modes/ladder/boss_battle_loader.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/format.h"
 #include "engine/widgets/canvas.h"

@@ -1,7 +1,7 @@
 #include "ui/currency/effect_currency.h"
 
 #include "data/data_signals.h"
-#include "data/economy/shop_coin_data.h"
+#include "data/economy/shop/shop_coin_data.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/widgets/canvas.h"

@@ -1,7 +1,7 @@
 #include "ui/messages/popup_announce.h"
 
 #include "data/data_signals.h"
-#include "data/modes/boss_battle_records.h"
+#include "data/modes/ladder/boss_battle_records.h"
 #include "data/saved_record.h"
 #include "engine/core/format.h"
 #include "engine/storage/preferences.h"

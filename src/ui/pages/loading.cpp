@@ -1,6 +1,6 @@
 #include "ui/pages/loading.h"
 
-#include "battle/enemies/loaders.h"
+#include "battle/enemies/spawning/loaders.h"
 #include "battle/flow/game_controller.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"

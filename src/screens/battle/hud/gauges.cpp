@@ -1,0 +1,56 @@
+#include "screens/battle/hud/gauges.h"
+
+#include "engine/render/text.h"
+#include "engine/widgets/layout.h"
+#include "player/weapons/bullets/patterns.h"
+
+void PlayerBulletLevelView::OnAttach() {
+    Widget::OnAttach();
+    Object().Add<HorizontalLayout>(LineOptions{.spacing = -6, .alignment = Anchor::Left});
+    for (int pip = 0; pip < MaxBulletLevel; ++pip)
+        AddPicture(Object(), "Pip", Place::Centered({32, 40}));
+    SetLevel(0);
+}
+
+void PlayerBulletLevelView::SetLevel(int level) const {
+    for (SceneObject* pip : Object().Children()) {
+        const bool lit = pip->SiblingIndex() < level;
+        pip->Get<Image>().Sprite = Theme::Picture(lit ? "interface/hud/pip_lit" : "interface/hud/pip");
+        pip->SetLocalScale(lit ? 0.75f : 1);
+    }
+}
+
+void BossHpBar::OnAttach() {
+    Widget::OnAttach();
+    Progress = AddGauge(Object(), "Gauge", {}, White);
+    AddPicture(Object(), "Skull", Place::At(Anchor::Left, {84, 84}, {-80, 0}), Theme::Icon("boss"));
+    _currentHpMulti = AddText(Object(), "Bars", Place::At(Anchor::Right, {110, 64}, {116, 0}), "",
+                              Theme::Headline(48, White, TextAlign::Left));
+    // The count of bars goes down in the middle of a fight, where no glyph should be made.
+    TextLayout::Prewarm("x0123456789", _currentHpMulti->Style);
+}
+
+void BossHpBar::ShowBar(int index) {
+    constexpr std::array _colorChange{0xff4a4a, 0xff4a4a, 0xff9a2e, 0xffd84a, 0xc484ff, 0xff6ad0};
+    _flash.Kill();
+    _currentIndex = index;
+    Progress->Tint = Color::Hex(_colorChange[std::clamp(index, 0, int(_colorChange.size()) - 1)]);
+    _currentHpMulti->SetText(fmt::format("x{}", index));
+}
+
+void BossHpBar::InitHpBar(float numberHpBar, int numberBar) {
+    _baseHpPer = numberHpBar / float(numberBar);
+    ShowBar(numberBar);
+    Progress->FillAmount = 1;
+    Object().SetActive(true);
+}
+
+void BossHpBar::UpdateHp(float currentHp) {
+    if (currentHp <= 0)
+        return Hide();
+    if (const int index = int(std::ceil(currentHp / _baseHpPer)); index != _currentIndex)
+        ShowBar(index);
+    Progress->FillAmount = Clamp01(currentHp / _baseHpPer - float(_currentIndex - 1));
+    if (!_flash.Active())
+        _flash = Tween::To(*Progress, Progress->Tint, White, 0.05f).Loops(2, Loop::Yoyo);
+}

@@ -1,0 +1,43 @@
+#include "screens/battle/popups/revice_popup.h"
+
+void RevicePopup::OnAttach() {
+    Widget::OnAttach();
+    const Dialog dialog = AddDialog(Object(), "继续战斗？", {900, 860});
+    SceneObject& panel = dialog.panel;
+    SceneObject& dial =
+        AddPicture(panel, "Dial", Place::Centered({290, 290}, {0, 160}), Theme::Skin("focus_ring")).Object();
+    _txtCountdown = AddText(dial, "Countdown", {}, "", Theme::Headline(150));
+
+    const auto row = [](float width, float x, float y) { return Place::At(Anchor::Bottom, {width, 124}, {x, y}); };
+    _btnCoin = AddButton(panel, "ByCoin", row(350, -190, 240), "", "button_blue", Theme::Icon("coin"));
+    _btnGem = AddButton(panel, "ByGem", row(350, 190, 240), "", "button_blue", Theme::Icon("gem"));
+    _btnVideo = AddButton(panel, "ByVideo", row(730, 0, 80), "免费复活", "button_gold", Theme::Icon("video"));
+
+    _btnCoin->OnClick.Add(host.Get(), &PopupPage::ButtonCoinReviveClick);
+    _btnGem->OnClick.Add(host.Get(), &PopupPage::ButtonGemReviveClick);
+    _btnVideo->OnClick.Add(host.Get(), &PopupPage::ButtonVideoReviveClick);
+    dialog.AddClose().OnClick.Add(host.Get(), &PopupPage::ButtonRevivePopupQuitClick);
+}
+
+void RevicePopup::StartCountdown() {
+    StopCountdown();
+    StartRoutine(Countdown());
+}
+
+void RevicePopup::StopCountdown() {
+    isPause = false;
+    StopAllRoutines();
+}
+
+Routine RevicePopup::Countdown() {
+    constexpr int countdownTime = 9;
+    for (int countTime = countdownTime;; --countTime) {
+        while (isPause)
+            co_await NextFrame();
+        _txtCountdown->SetText(std::to_string(countTime));
+        if (countTime == 0)
+            break;
+        co_await RealSeconds(1);
+    }
+    host->ButtonRevivePopupQuitClick();
+}

@@ -1,0 +1,25 @@
+// Offers a revival for coins, gems or a video, and gives up when its countdown has run out.
+#pragma once
+
+#include "screens/battle/popups/popup_page.h"
+
+class RevicePopup : public Widget {
+public:
+    explicit RevicePopup(PopupPage& host) : host(host) {}
+
+    Handle<ButtonAnimation> _btnVideo, _btnCoin, _btnGem;
+
+    void StartCountdown();
+    void StopCountdown();
+    void PauseCountdown() { isPause = true; }
+    void ResumeCountdown() { isPause = false; }
+
+private:
+    void OnAttach() override;
+    void OnEnable() override { StartCountdown(); }
+    Routine Countdown();
+
+    Handle<PopupPage> host;
+    Handle<Label> _txtCountdown;
+    bool isPause = false;
+};
