@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 class Enemies : public HostilesTest {
 protected:
-    Delegate<> Note(std::string what) {
+    Delegate<> Note(const std::string& what) {
         return {&aircraft, [this, what] { heard.push_back(what); }};
     }
     void Listen(EnemyBase& enemy) {

@@ -64,7 +64,7 @@ protected:
     /// After its rise: the rest of the summoning, and a wraith every quarter of a second.
     const float AllWraithsOut = 1.2f + float(wraiths) * 0.25f;
     /// Three spikes to a loop of 0.9 s, and a series never ends inside a loop.
-    const float Series = float((tuning.SpikeNum + 2) / 3) * 0.9f;
+    const float Series = std::ceil(float(tuning.SpikeNum) / 3) * 0.9f;
 };
 
 // A second of waiting, the wind-up of 0.9 s, then loops of 0.9 s with a spike 0.08, 0.38 and 0.68 s into each.

@@ -3,7 +3,7 @@
 
 namespace {
 
-QuestData Quest(QuestType type, std::vector<int> needed, AllRewardType reward = AllRewardType::Gem,
+QuestData Quest(QuestType type, const std::vector<int>& needed, AllRewardType reward = AllRewardType::Gem,
                 bool isAddByLvl = false) {
     QuestData quest{.Name = EnumName(type), .Type = type, .Lvl = int(needed.size()), .IsAddByLvl = isAddByLvl};
     for (const int need : needed)
@@ -33,8 +33,11 @@ protected:
 
     static QuestController& Quests() { return QuestController::Instance(); }
     static QuestPage& Page(bool missions) {
-        return missions ? static_cast<QuestPage&>(*UIManager::Find<MissionPage>())
-                        : *UIManager::Find<AchievementPage>();
+        QuestPage* page =
+            missions ? static_cast<QuestPage*>(UIManager::Find<MissionPage>()) : UIManager::Find<AchievementPage>();
+        if (!page)
+            throw std::logic_error("The quest pages are not open");
+        return *page;
     }
     static SceneObject& Row(bool missions, int id) { return Page(missions).Controller().AllQuests.at(id)->Object(); }
     static std::string Text(bool missions, int id, const char* part) {

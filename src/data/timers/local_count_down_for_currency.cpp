@@ -44,8 +44,8 @@ void LocalCountDownForCurrency::LoadData() {
     counter->LoadData();
 }
 
-void LocalCountDownForCurrency::SetAction(Delegate<bool, int> whenSubFinish, Delegate<int> setNewValue,
-                                          Delegate<std::string> onTick) {
+void LocalCountDownForCurrency::SetAction(const Delegate<bool, int>& whenSubFinish, const Delegate<int>& setNewValue,
+                                          const Delegate<std::string>& onTick) {
     counter->OnStateChanged.Add(this, [this, setNewValue] {
         if (counter->Done()) {
             setNewValue(NumberItem.at(0));

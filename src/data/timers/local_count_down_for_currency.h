@@ -26,7 +26,8 @@ public:
 
     /// `whenSubFinish` hears whether the pause is over and what is on offer, `setNewValue` the first amount of a new
     /// series, and `onTick` the text of the wait.
-    void SetAction(Delegate<bool, int> whenSubFinish, Delegate<int> setNewValue, Delegate<std::string> onTick = {});
+    void SetAction(const Delegate<bool, int>& whenSubFinish, const Delegate<int>& setNewValue,
+                   const Delegate<std::string>& onTick = {});
 
 private:
     void OnAttach() override;
