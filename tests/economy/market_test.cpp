@@ -56,7 +56,7 @@ protected:
         Saved::Write(BlackMarketSlotData::Key, BlackMarketSlotData{});
         Market() = {};
         Market().LoadData();
-        OpenMenus([this](UIManager& ui) {
+        OpenMenus([](UIManager& ui) {
             ui.BlackMarketPage = AddPage<BlackMarketPage>(*ui.Pages);
             IngameNotifiController::Instance->AddBadge(AddRect(*ui.Pages, "ToMarket").Object(), NotifiKey::BlackMarket);
         });

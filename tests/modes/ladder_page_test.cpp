@@ -12,8 +12,9 @@
 
 namespace {
 
-std::vector<BossBattleInfo> LadderOf(std::vector<int> keys) {
+std::vector<BossBattleInfo> LadderOf(const std::vector<int>& keys) {
     std::vector<BossBattleInfo> ladder;
+    ladder.reserve(keys.size());
     for (const int key : keys)
         ladder.push_back({.BossKey = key, .Coin = 100 * key});
     return ladder;
@@ -115,6 +116,7 @@ TEST_F(LadderPage, TheSliderNumbersTheLongestLadderAndMovesToADifficultyAtItsFir
     const auto& numbers = slider.IconButtonLevels();
     ASSERT_EQ(numbers.size(), 7u);
     std::vector<bool> shown;
+    shown.reserve(numbers.size());
     for (const Handle<ButtonAnimation>& number : numbers)
         shown.push_back(number->Object().ActiveSelf());
     EXPECT_EQ(shown, (std::vector<bool>{false, false, true, true, true, true, true}));
@@ -134,6 +136,7 @@ TEST_F(LadderPage, TheSliderNumbersTheLongestLadderAndMovesToADifficultyAtItsFir
     EXPECT_TRUE(Shows("地狱"));
     EXPECT_TRUE(Shows("x3"));
     std::vector<float> xs;
+    xs.reserve(std::size(BossBattleModes));
     for (const BossBattleMode mode : BossBattleModes)
         xs.push_back(Page().Ladder(mode).Object().Get<RectTransform>().AnchoredPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-1060, 20, 1100}));

@@ -8,7 +8,6 @@
 #include "engine/widgets/canvas_group.h"
 
 #include <map>
-#include <ranges>
 
 namespace {
 
@@ -197,8 +196,8 @@ Vec2 PointerEvent::PositionIn(const SceneObject& object) const {
 
 SceneObject* Pointers::HitTest(Vec2 position) {
     const std::vector<Canvas*> canvases = Canvas::BackToFront();
-    for (Canvas* canvas : canvases | std::views::reverse)
-        if (SceneObject* hit = HitUnder(canvas->Object(), Screen::ToWorld(position)))
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) // NOLINT(modernize-loop-convert)
+        if (SceneObject* hit = HitUnder((*canvas)->Object(), Screen::ToWorld(position)))
             return hit;
     return nullptr;
 }

@@ -153,7 +153,7 @@ PlayerCard* CardUpgradePanel::Owner() const {
                                                            : nullptr;
 }
 
-void CardUpgradePanel::SetMainData(std::shared_ptr<IItemShowable> item) {
+void CardUpgradePanel::SetMainData(const std::shared_ptr<IItemShowable>& item) {
     mainCard = std::dynamic_pointer_cast<CardInfo>(item);
     if (mainCard)
         mainCard->IsSelected = false;

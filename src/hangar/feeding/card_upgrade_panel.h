@@ -25,7 +25,7 @@ public:
 
     explicit CardUpgradePanel(EquipmentPage& page) : page(&page) {}
 
-    void SetMainData(std::shared_ptr<IItemShowable> item);
+    void SetMainData(const std::shared_ptr<IItemShowable>& item);
     /// True when the item is an ingredient now.
     bool AddItemToIngredient(const std::shared_ptr<IItemShowable>& item);
     void RemoveIngredient();

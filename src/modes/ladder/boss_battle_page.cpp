@@ -149,7 +149,8 @@ void GetRewardBossBattlePopUp::ShowBossBattleAnnounce(const GiftWonModeInfo& inf
     ShowRewardBossBattlePopup(info, std::move(showPopupResult));
 }
 
-void GetRewardBossBattlePopUp::ShowRewardBossBattlePopup(const GiftWonModeInfo& info, Delegate<> showPopupResult) {
+void GetRewardBossBattlePopUp::ShowRewardBossBattlePopup(const GiftWonModeInfo& info,
+                                                         const Delegate<>& showPopupResult) {
     Object().SetActive(true);
     _btnClaim->OnClick.Clear();
     _btnClaim->OnClick.Add(this, [this, info, showPopupResult] {

@@ -52,7 +52,7 @@ private:
 class GetRewardBossBattlePopUp : public Widget {
 public:
     void ShowBossBattleAnnounce(const GiftWonModeInfo& info, Delegate<> showPopupResult);
-    void ShowRewardBossBattlePopup(const GiftWonModeInfo& info, Delegate<> showPopupResult);
+    void ShowRewardBossBattlePopup(const GiftWonModeInfo& info, const Delegate<>& showPopupResult);
     static void RecievedGift(const GiftWonModeInfo& info);
 
     ButtonAnimation& ClaimButton() const { return *_btnClaim; }

@@ -61,7 +61,7 @@ void ScrollLevelBossBattleController::SetEventToLevelButton() {
     if (!_leftIconLevel)
         return;
     const std::vector<SceneObject*>& column = _leftIconLevel->Object().Children();
-    for (auto child = column.rbegin(); child != column.rend(); ++child)
+    for (auto child = column.rbegin(); child != column.rend(); ++child) // NOLINT(modernize-loop-convert)
         if (auto* button = (*child)->Find<ButtonAnimation>())
             _levelIconButtons.emplace_back(*button);
     _levelIconButtons.resize(std::min<std::size_t>(_levelIconButtons.size(), Object().ChildCount()));
@@ -252,7 +252,8 @@ void BossBattleDataViewLoader::LoadModeFromData(BossBattleMode mode, const BossI
         for (SceneObject* card : content.Children())
             card->SetActive(true);
     } else {
-        for (auto entry = bossInfoMode.rbegin(); entry != bossInfoMode.rend(); ++entry) {
+        for (auto entry = bossInfoMode.rbegin(); entry != bossInfoMode.rend();
+             ++entry) { // NOLINT(modernize-loop-convert)
             const int index = entry->BossKey - 1;
             if (!HasIndex(BossResouceLoader::Instance().BossTemplates, index))
                 return;
