@@ -227,7 +227,7 @@ void SkipBossBattlePopup::OnAttach() {
         AddButton(panel, "Fight", Place::At(Anchor::BottomLeft, {340, 130}, {60, 70}), "挑战", "button_blue");
 }
 
-void SkipBossBattlePopup::SetActionSkipBossBattle(Delegate<> actionBossAttack, Delegate<> actionBossDie) {
+void SkipBossBattlePopup::SetActionSkipBossBattle(const Delegate<>& actionBossAttack, const Delegate<>& actionBossDie) {
     Object().SetActive(true);
     const int price = BossBattleLoader::Instance().GetCurrentBossInfomation().GemSkipPrice;
     _tGemNeed->SetText(std::to_string(price));

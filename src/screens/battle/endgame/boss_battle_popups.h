@@ -52,7 +52,7 @@ class SkipBossBattlePopup : public Widget {
 public:
     explicit SkipBossBattlePopup(PopupPage& host) : host(host) {}
 
-    void SetActionSkipBossBattle(Delegate<> actionBossAttack, Delegate<> actionBossDie);
+    void SetActionSkipBossBattle(const Delegate<>& actionBossAttack, const Delegate<>& actionBossDie);
     void OnSkipBoss(int gemNeed, const Delegate<>& actionBossDie);
     void OnVideoSkipBoss(const Delegate<>& actionBossDie);
     void OnCancelSkipBoss(const Delegate<>& actionBossAttack);
