@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cstdlib>
 
 #ifdef __SANITIZE_ADDRESS__
 // What the GL driver keeps in its statics would count as leaked once it is unloaded, so here it stays loaded.
@@ -20,10 +21,15 @@ namespace {
 constexpr int LeastWidth = 216, LeastHeight = 384;
 // Leaves room for the window's title bar.
 constexpr float MostOfDesktop = 0.94f;
+// Without a GPU, Mesa's software rasteriser starts a thread for every core; for a window this small their hand-offs
+// cost more than they share out, and two threads draw a battle with two thirds of the CPU of fifteen.
+constexpr const char* SoftwareRasteriserThreads = "2";
 
 /// SDL's video subsystem, for as long as this lives.
 struct VideoSystem {
     explicit VideoSystem(bool windowless) {
+        // Read when the driver starts. A value that the player set stands.
+        setenv("LP_NUM_THREADS", SoftwareRasteriserThreads, 0);
         if (windowless)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Tools have no event loop in which to hear of a signal.
