@@ -39,7 +39,7 @@ namespace {
 void BuildMenus(SceneObject& root) {
     QuestController::Instance().CheckNewDay();
     // The craft are shown enlarged.
-    Texture::FullDensityFor = {root, {"battle"}};
+    Texture::FullDensityFor = {root, {"craft"}};
     AddMenuSky(root);
     UIManager& ui = UIManager::Create(root, true);
 

@@ -15,7 +15,7 @@ void AddMenuSky(SceneObject& root) {
 void SplashScene::OnAttach() {
     SceneObject& root = Object();
     // The craft are shown enlarged.
-    Texture::FullDensityFor = {root, {"battle"}};
+    Texture::FullDensityFor = {root, {"craft"}};
     AddMenuSky(root);
     root.AddChild("Planet", {2.2f, -3.9f}).Add<SpriteRenderer>("sectors/sector01/planet", SortingLayer::Background, 1);
 

@@ -78,7 +78,9 @@ TEST_F(BakerTest, EachSkinOfACraftIsAlsoAStillPictureOfThePartsThatItShows) {
         "Skins": [{"Name": "Skin_Lv0"}, {"Name": "Skin_Lv1", "Base": "Skin_Lv0", "Sprites": {"gun": "gun"}}]})";
     WriteFile(sources + "data/Skeletons/Ships/Ship1.json", skeleton);
     Bake();
-    const auto catalogue = Json::parse(ReadFile(output + "art/battle.json").value());
+    // The craft are packed apart from the rest of the battle's art.
+    EXPECT_FALSE(ReadFile(output + "art/battle.json"));
+    const auto catalogue = Json::parse(ReadFile(output + "art/craft.json").value());
     const auto box = [&](const std::string& skin, const char* key) {
         return catalogue.at("battle/ships/kite/" + skin).at(key).get<std::array<float, 4>>();
     };

@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+
 #include <cstdlib>
 
 #ifdef __SANITIZE_ADDRESS__

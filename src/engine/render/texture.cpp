@@ -8,5 +8,6 @@ const Texture& Texture::Blank() {
 }
 
 bool Texture::Enlarged::Covers(const std::string& page) const {
-    return owner && std::ranges::any_of(sheets, [&](const std::string& sheet) { return page.starts_with(sheet); });
+    return owner &&
+           std::ranges::any_of(atlases, [&](const std::string& atlas) { return page.starts_with(atlas + "-"); });
 }

@@ -9,12 +9,12 @@
 
 class Texture {
 public:
-    /// Sheets whose art a scene shows enlarged, such as "battle" for its pages "battle-0" and on. While `owner` lives,
+    /// Atlases whose art a scene shows enlarged, such as "craft" for its pages "craft-0" and on. While `owner` lives,
     /// their pages are of full density in any window; the other pages keep to the window's density, since a full page
     /// holds four times the memory.
     struct Enlarged {
         Handle<const Tracked> owner;
-        std::vector<std::string> sheets;
+        std::vector<std::string> atlases;
 
         bool Covers(const std::string& page) const;
     };

@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 using Json = nlohmann::json;
 
@@ -20,6 +22,12 @@ constexpr const char* Materials = "materials.svg";
 constexpr std::array PicturedSkeletons{"data/Skeletons/Ships", "data/Skeletons/Drones"};
 /// Art units between a skin's picture and the edge of its square.
 constexpr double PictureMargin = 4;
+/// Sheets packed apart from the rest of their folder's atlas. The hangar and the splash show the craft enlarged, so
+/// their pages are of full density there, and an atlas of the craft alone keeps that to a quarter of the battle's art.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> AtlasesApart{{
+    {"battle/ships/", "craft"},
+    {"battle/drones/", "craft"},
+}};
 
 /// The skeletons to picture, by the sheet that they draw from, such as "battle/ships/falcon".
 std::map<std::string, std::vector<std::string>> PicturedSkeletonsBySheet(const Bakery& bakery) {
@@ -230,6 +238,14 @@ private:
     Bakery::Outputs written;
 };
 
+/// The atlas that a sheet such as "interface/hangar" is packed into: its top folder, but for those set apart.
+std::string AtlasOf(const std::string& sheet) {
+    for (const auto& [folder, atlas] : AtlasesApart)
+        if (sheet.starts_with(folder))
+            return std::string(atlas);
+    return sheet.substr(0, sheet.find('/'));
+}
+
 } // namespace
 
 void BakeArt(Bakery& bakery) {
@@ -246,7 +262,7 @@ void BakeArt(Bakery& bakery) {
     std::map<std::string, std::vector<DrawnSheet>> atlases;
     for (const DrawnSheet& sheet : sheets)
         if (!sheet.fingerprint.empty())
-            atlases[sheet.path.substr(0, sheet.path.find('/'))].push_back(sheet);
+            atlases[AtlasOf(sheet.path)].push_back(sheet);
 
     bakery.InParallel(atlases.size(), [&](std::size_t i) {
         const auto& atlas = *std::next(atlases.begin(), std::ptrdiff_t(i));
