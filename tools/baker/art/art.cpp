@@ -22,11 +22,14 @@ constexpr const char* Materials = "materials.svg";
 constexpr std::array PicturedSkeletons{"data/Skeletons/Ships", "data/Skeletons/Drones"};
 /// Art units between a skin's picture and the edge of its square.
 constexpr double PictureMargin = 4;
-/// Sheets packed apart from the rest of their folder's atlas. The hangar and the splash show the craft enlarged, so
-/// their pages are of full density there, and an atlas of the craft alone keeps that to a quarter of the battle's art.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> AtlasesApart{{
-    {"battle/ships/", "craft"},
-    {"battle/drones/", "craft"},
+/// Sheets, or folders of them, packed apart from the rest of their top folder's atlas. The hangar and the splash show
+/// the craft enlarged, so their pages are of full density there, and an atlas of the craft alone keeps that to a
+/// quarter of the battle's art. The logo is all that the first frame shows of the interface, which comes sooner
+/// without the rest of it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> AtlasesApart{{
+    {"battle/ships", "craft"},
+    {"battle/drones", "craft"},
+    {"interface/logo", "logo"},
 }};
 
 /// The skeletons to picture, by the sheet that they draw from, such as "battle/ships/falcon".
@@ -240,8 +243,8 @@ private:
 
 /// The atlas that a sheet such as "interface/hangar" is packed into: its top folder, but for those set apart.
 std::string AtlasOf(const std::string& sheet) {
-    for (const auto& [folder, atlas] : AtlasesApart)
-        if (sheet.starts_with(folder))
+    for (const auto& [apart, atlas] : AtlasesApart)
+        if (sheet == apart || (sheet.starts_with(apart) && sheet[apart.size()] == '/'))
             return std::string(atlas);
     return sheet.substr(0, sheet.find('/'));
 }
