@@ -1,5 +1,6 @@
 #include "data/game_play_state.h"
 #include "data/modes/daily/daily_challenge_data.h"
+#include "engine/render/screen.h"
 #include "modes/daily/daily_challenge_page.h"
 #include "modes/daily/daily_challenge_shop.h"
 #include "support/menus_test.h"
@@ -217,6 +218,19 @@ TEST_F(DailyChallengeTest, BackClosesTheShopFirstAndReturnsToTheHangarItCameFrom
     EXPECT_FALSE(page->IsShown());
     EXPECT_TRUE(Ui().EquipmentPage->IsShown());
     EXPECT_FALSE(page->IsFromShip());
+}
+
+// From 3:4 to 9:21 the challenges fill their list, in its middle, rather than leave a tall screen's lower half empty.
+TEST_F(DailyChallengeTest, TheChallengesFillTheirListOnEveryScreen) {
+    Show();
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        Run(0.1f);
+        const Rect list = page->Object().FindChild("MainPage")->Get<RectTransform>().WorldRect();
+        const Rect first = Card(0).Get<RectTransform>().WorldRect(), last = Card(2).Get<RectTransform>().WorldRect();
+        EXPECT_GE((first.max.y - last.min.y) / list.Size().y, 0.9f) << width << "x" << height;
+        EXPECT_NEAR(list.max.y - first.max.y, last.min.y - list.min.y, 0.01f) << width << "x" << height;
+    }
 }
 
 } // namespace

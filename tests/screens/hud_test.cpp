@@ -1,4 +1,6 @@
+#include "battle/seams/wave_boss.h"
 #include "data/game_play_state.h"
+#include "engine/render/screen.h"
 #include "screens/battle/hud/game_page.h"
 #include "support/menus_test.h"
 
@@ -67,6 +69,21 @@ TEST_F(HudTest, TheBossLosesOneBarAfterAnother) {
 
     bar.UpdateHp(0);
     EXPECT_FALSE(bar.Object().ActiveSelf());
+}
+
+// The bosses keep to the middle of the field; the health bar, its skull and its count stay out of that column on every
+// screen, so that no boss is ever under them.
+TEST_F(HudTest, TheBossBarStaysOutOfTheBossesColumnOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        BossHpBar& bar = *OpenHud().BossHpBar;
+        bar.InitHpBar(1000, 3);
+        Run(0.1f);
+        const Rect extent = bar.Extent(), view = Screen::View();
+        EXPECT_GT(extent.min.x, BossColumnHalfWidth) << width << "x" << height;
+        EXPECT_LE(extent.max.x, view.max.x) << width << "x" << height;
+        EXPECT_LE(extent.max.y, view.max.y) << width << "x" << height;
+    }
 }
 
 } // namespace

@@ -233,4 +233,26 @@ TEST_F(TutorialTest, TheOldTutorialCountsForTheFirstNineSteps) {
     EXPECT_EQ(Saved::ReadInt("TutorialKey"), 0);
 }
 
+// The speech keeps to the screen's edge away from the step's target, off what the target stands under: on the chest
+// page the open button is low and its chest above it, and the chest stays in view on every screen. A step is shown
+// once in a run, so each screen has a run of its own.
+struct SpeechTest : TutorialTest, testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(SpeechTest, LeavesWhatItSpeaksOfInView) {
+    const auto [width, height] = GetParam();
+    Screen::Resize(width, height);
+    OpenMenus();
+    Tutorial().MarkDone(TutorialKey::EndTutorialLvl, false);
+    const RectTransform& chest = AddRect(*Ui().Pages, "Chest", Place::At(Anchor::Top, {420, 340}, {0, -400}));
+    AddTapArea(*Ui().Pages, "OpenBox", Place::At(Anchor::Bottom, {340, 140}, {0, 260}));
+    ASSERT_TRUE(Tutorial().ShowTutorial(TutorialKey::OpenBox));
+    Run(0.5f);
+    SceneObject& speech = *Scene::FindObject("Speech");
+    for (const SceneObject* part : {&speech, speech.FindChild("Pilot"), speech.FindChild("Room/Bubble")})
+        EXPECT_FALSE(part->Get<RectTransform>().WorldRect().Overlaps(chest.WorldRect())) << part->Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpeechTest,
+                         testing::Values(std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}));
+
 } // namespace

@@ -5,6 +5,9 @@
 #include "battle/seams/battle_screens.h"
 #include "bosses/frame/boss.h"
 #include "bosses/frame/boss_file.h"
+#include "engine/widgets/image.h"
+#include "player/aircraft/player_controller.h"
+#include "player/drones/drone_controller.h"
 
 #include <fmt/core.h>
 
@@ -28,6 +31,18 @@ void StageBoss(int number, int attack) {
     if (!recipe)
         throw std::runtime_error(fmt::format("there is no boss {}", number));
     GameController::Instance->StopGame();
+    // Stopping the waves sends the aircraft and its drone away with them; a player sees them facing the boss.
+    if (PlayerController::Instance) {
+        PlayerController& aircraft = *PlayerController::Instance;
+        aircraft.Object().SetActive(true);
+        aircraft.DroneController->Object().SetActive(true);
+        aircraft.StartAttack();
+        // It is there to be seen, not to be shot down in the middle of the pictures.
+        if (!aircraft.IsUnDead()) {
+            Image mark;
+            aircraft.Undead(mark);
+        }
+    }
 
     SceneObject& object = EnemyPool::Instance()->Pool.Spawn(recipe).Object();
     object.SetPosition({0, 3.43f});

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+/// Every boss keeps to this column about the middle of the field, from its entry to its end, and the HUD keeps out of
+/// it, so that nothing of the interface ever covers a boss.
+inline constexpr float BossColumnHalfWidth = 2.4f;
+
 class WaveBoss : public Component {
 public:
     /// Its wave, from the end of its entry on. A boss of the ladder has none.

@@ -9,6 +9,8 @@
 #include "ui/pages/ui_manager.h"
 #include "ui/tutorial/tutorial_controller.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float Top = TopBarHeight + 168, BottomHeight = 190, IconGroupWidth = 560;
@@ -21,6 +23,30 @@ const DailyChallengeInfor& Challenge(int id) {
 constexpr const char* Description = "每天从战役中选出三个关卡作为挑战，在普通模式下通关即可获得兑换券。\n\n"
                                     "兑换券可以在兑换商店里换取金币、钻石、宝箱，以及专属的战机和僚机。\n\n"
                                     "挑战在每天领取登录奖励时刷新。";
+
+constexpr float CardSpacing = 36, TallestCard = 560;
+
+/// Gives each challenge an equal share of the list's height, from its own height up to the tallest that still looks
+/// filled: a tall screen shows larger cards in the middle of the page, not three small ones under its top.
+class ShareOfHeight final : public Widget {
+    bool UpdateLayout() override {
+        std::vector<RectTransform*> cards;
+        for (SceneObject* child : Object().Children())
+            if (child->ActiveSelf())
+                cards.push_back(&child->Get<RectTransform>());
+        if (cards.empty())
+            return false;
+        const float share = (RectTrans().Size().y - CardSpacing * float(cards.size() - 1)) / float(cards.size());
+        const float height = std::clamp(share, DailyChallengePanel::Height, TallestCard);
+        bool changed = false;
+        for (RectTransform* card : cards)
+            if (card->Size().y != height) {
+                card->SetSize({card->Size().x, height});
+                changed = true;
+            }
+        return changed;
+    }
+};
 
 } // namespace
 
@@ -108,7 +134,8 @@ void DailyChallengePage::Build() {
 
     const float listTop = Top + 80;
     _mainPage = AddRect(Object(), "MainPage", Place::Fill({24, listTop, 24, BottomHeight + 40})).Object();
-    _mainPage->Add<VerticalLayout>(LineOptions{.spacing = 36, .alignment = Anchor::Top, .stretch = true});
+    _mainPage->Add<ShareOfHeight>();
+    _mainPage->Add<VerticalLayout>(LineOptions{.spacing = CardSpacing, .alignment = Anchor::Center, .stretch = true});
     const int challenges = int(GameData::Instance().DailyChallengeSaver.DailyInfor.size());
     for (int i = 0; i < challenges; ++i)
         _cards.emplace_back(AddWidget<DailyChallengePanel>(

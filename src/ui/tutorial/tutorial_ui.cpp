@@ -11,6 +11,9 @@ namespace {
 constexpr Color Shade = Color::Hex(0x02040f, 0.62f);
 /// How far the focus frame stands out of the spotlight.
 constexpr float FrameOutset = 10;
+constexpr Vec2 SpeechSize{1050, 260};
+/// Between the speech and the edge of the screen, with room for the pilot, who is taller than the bubble.
+constexpr float SpeechMargin = 60;
 
 /// Darkens all round the rectangle of `gap`.
 void AddShadeAround(SceneObject& gap) {
@@ -52,7 +55,7 @@ void TutorialUI::OnAttach() {
                    .Object()
                    .Add<TutorialPointer>();
 
-    speech = AddRect(screen, "Speech", Place::Centered({1050, 260}));
+    speech = AddRect(screen, "Speech", Place::At(Anchor::Top, SpeechSize, {0, -SpeechMargin}));
     SceneObject& room = AddRect(speech->Object(), "Room", Place::Fill({30, 0, 110, 0})).Object();
     _borderDescription = AddSkin(room, "Bubble", {}, "bubble").RectTrans();
     _txtDescript = AddText(_borderDescription->Object(), "Words", Place::Fill({50, 30, 50, 30}), "",
@@ -151,8 +154,11 @@ void TutorialUI::SetPositionCharacter() {
     _character->Object().SetLocalScale({left ? -1 : 1, 1});
     _character->RectTrans().SetAnchoredPosition({left ? -950 : -100, 0});
     _borderDescription->SetOffsets({left ? 270 : 0, 0}, {left ? 90 : -180, 0});
-    // In the half of the screen that the target is not in.
-    speech->SetAnchoredPosition({0, _trueTarget && _trueTarget->Position().y < 0.5f ? 420 : -420});
+    // At the edge of the screen away from the target: there it lies over the page's frame, and not over what the
+    // target belongs to, such as the chest above its open button, however tall the screen.
+    speech->SetPlace(_trueTarget && _trueTarget->Position().y < 0.5f
+                         ? Place::At(Anchor::Top, SpeechSize, {0, -SpeechMargin})
+                         : Place::At(Anchor::Bottom, SpeechSize, {0, SpeechMargin}));
 }
 
 void TutorialUI::OnScreenClick() {

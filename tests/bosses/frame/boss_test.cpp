@@ -6,6 +6,9 @@
 #include "data/levels/level_service.h"
 #include "data/tables/enemies_data.h"
 #include "engine/core/time.h"
+#include "engine/render/draw_list.h"
+
+#include <cmath>
 
 namespace {
 
@@ -162,6 +165,29 @@ TEST_F(Bosses, HomingWeaponsAimAtTheNearestLivePartAndThenAtTheBody) {
     for (const Handle<EnemyTriggerDam>& part : armoured.Part)
         part->IsPart = false;
     EXPECT_EQ(&armoured.GetClosestTran(nearFirst), &*armoured.RenderTran) << "and with none left, the body";
+}
+
+// The HUD leaves a column about the middle of the field to the bosses. Every boss keeps all of its art inside it as it
+// comes in and as it fights, on any screen, since it never leaves the middle.
+TEST_F(Bosses, KeepAllOfTheirArtInTheColumnThatTheHudLeavesClear) {
+    for (int number = 1; number <= 14; ++number) {
+        Boss& boss = Spawn(number);
+        float widest = 0;
+        for (int step = 0; step < 6 * 60; ++step) {
+            Step();
+            if (step % 10 != 0)
+                continue;
+            DrawList drawn;
+            for (Skeleton* figure : boss.Object().FindAllInChildren<Skeleton>(SceneObject::Among::Active))
+                figure->Draw(drawn);
+            for (const auto& corner : drawn.Vertices())
+                widest = std::max(widest, std::abs(drawn.Eye().x + corner.position.x));
+        }
+        EXPECT_GT(widest, 1) << "boss " << number << " is drawn";
+        EXPECT_LE(widest, BossColumnHalfWidth) << "boss " << number;
+        EnemyPool::Instance()->DespawnAll();
+        Step();
+    }
 }
 
 } // namespace

@@ -36,7 +36,8 @@ void GamePage::Build() {
                        Theme::Headline(68, White, TextAlign::Left));
     BulletLevelView =
         AddWidget<PlayerBulletLevelView>(hud, "BulletLevel", Place::At(Anchor::TopLeft, {300, 40}, {32, -100}));
-    BossHpBar = AddWidget<::BossHpBar>(hud, "BossHpBar", Place::AlongTop(36, 170, 130));
+    // Down the right edge, under the pause button: outside the column that the bosses keep to, on any screen.
+    BossHpBar = AddWidget<::BossHpBar>(hud, "BossHpBar", Place::At(Anchor::TopRight, BossHpBar::Size, {-40, -250}));
 
     TxtWave = AddText(hud, "Round", Place::Centered({900, 150}, {0, 260}), "", Theme::Headline(104, Theme::Ice));
     TxtWave->Object().SetActive(false);

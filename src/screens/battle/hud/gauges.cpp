@@ -4,6 +4,8 @@
 #include "engine/widgets/layout.h"
 #include "player/weapons/bullets/patterns.h"
 
+#include <algorithm>
+
 void PlayerBulletLevelView::OnAttach() {
     Widget::OnAttach();
     Object().Add<HorizontalLayout>(LineOptions{.spacing = -6, .alignment = Anchor::Left});
@@ -22,12 +24,24 @@ void PlayerBulletLevelView::SetLevel(int level) const {
 
 void BossHpBar::OnAttach() {
     Widget::OnAttach();
-    Progress = AddGauge(Object(), "Gauge", {}, White);
-    AddPicture(Object(), "Skull", Place::At(Anchor::Left, {84, 84}, {-80, 0}), Theme::Icon("boss"));
-    _currentHpMulti = AddText(Object(), "Bars", Place::At(Anchor::Right, {110, 64}, {116, 0}), "",
-                              Theme::Headline(48, White, TextAlign::Left));
+    // Upright, filled from the bottom: the track lies along the bar's height and is turned a quarter.
+    Progress = AddGauge(Object(), "Gauge", Place::Centered({Size.y, Size.x}), White);
+    Progress->Object().Parent()->SetLocalRotation(90);
+    AddPicture(Object(), "Skull", Place::At(Anchor::Top, {84, 84}, {0, 56}), Theme::Icon("boss"));
+    _currentHpMulti = AddText(Object(), "Bars", Place::At(Anchor::Bottom, {84, 64}, {0, -46}), "",
+                              Theme::Headline(48, White, TextAlign::Center));
     // The count of bars goes down in the middle of a fight, where no glyph should be made.
     TextLayout::Prewarm("x0123456789", _currentHpMulti->Style);
+}
+
+Rect BossHpBar::Extent() const {
+    Rect extent = RectTrans().WorldRect();
+    for (const SceneObject* part : Object().Children()) {
+        const Rect rect = part->Get<RectTransform>().WorldRect();
+        extent = {{std::min(extent.min.x, rect.min.x), std::min(extent.min.y, rect.min.y)},
+                  {std::max(extent.max.x, rect.max.x), std::max(extent.max.y, rect.max.y)}};
+    }
+    return extent;
 }
 
 void BossHpBar::ShowBar(int index) {

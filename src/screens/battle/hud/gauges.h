@@ -16,9 +16,14 @@ private:
 /// The boss's life as several bars, emptied one after another, each in its own colour.
 class BossHpBar : public Widget {
 public:
+    /// Upright, with the skull above it and the count of bars below.
+    static constexpr Vec2 Size{36, 560};
+
     void InitHpBar(float numberHpBar, int numberBar);
     void UpdateHp(float currentHp);
     void Hide() { Object().SetActive(false); }
+    /// In the world, with the skull and the count of bars that stand out of it.
+    Rect Extent() const;
 
 private:
     void OnAttach() override;
