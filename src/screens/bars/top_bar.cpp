@@ -11,7 +11,7 @@ void TopBarController::OnAttach() {
     Fuel = AddCounter(DataType::Fuel, TypeReward::Fuel, &TopBarController::ButtonfuelClicked);
     AddCounter(DataType::Gem, TypeReward::Gem, &TopBarController::ButtonGemClicked);
     AddCounter(DataType::Coin, TypeReward::Coin, &TopBarController::ButtonCoinClicked);
-    Label& next = AddText(Fuel->Object(), "Next", Place::AlongBottom(40, -22), "", Theme::Headline(30, Theme::Green));
+    Label& next = AddText(Fuel->Object(), "Next", Place::AlongBottom(40, -40), "", Theme::Headline(30, Theme::Green));
     Fuel->Object().Add<FuelCountDownShow>(next);
 }
 
