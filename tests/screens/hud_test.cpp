@@ -1,8 +1,15 @@
 #include "battle/seams/wave_boss.h"
 #include "data/game_play_state.h"
+#include "data/modes/ladder/boss_battle_loader.h"
+#include "engine/core/time.h"
+#include "engine/render/drawable.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/screen.h"
 #include "screens/battle/hud/game_page.h"
+#include "screens/battle/hud/status_controller.h"
+#include "screens/battle/popups/popup_page.h"
 #include "support/menus_test.h"
+#include "ui/currency/effect_currency.h"
 
 namespace {
 
@@ -83,6 +90,69 @@ TEST_F(HudTest, TheBossBarStaysOutOfTheBossesColumnOnEveryScreen) {
         EXPECT_GT(extent.min.x, BossColumnHalfWidth) << width << "x" << height;
         EXPECT_LE(extent.max.x, view.max.x) << width << "x" << height;
         EXPECT_LE(extent.max.y, view.max.y) << width << "x" << height;
+    }
+}
+
+TEST_F(HudTest, OnceBuiltAndWarmedTheHudAndTheBattlesPopupsMakeNoGlyphForWhatTheyCanShow) {
+    OpenMenus([](UIManager& ui) {
+        AddWidget<EffectCurrency>(ui.Object(), "EffectCurrency", {});
+        ui.PopupPage = AddPage<PopupPage>(*ui.Popups);
+    });
+    GamePage& hud = AddPage<GamePage>(*Ui().Pages);
+    hud.ShowPage();
+    auto& popups = static_cast<PopupPage&>(*Ui().PopupPage);
+    BossBattleData ladder;
+    ladder.BossesInfoEasyMode.BossesInfoEasyMode = {{.BossKey = 1, .GemSkipPrice = 35}};
+    BossBattleLoader::Instance().SetBossBattleData(std::make_shared<const BossBattleData>(std::move(ladder)));
+    BossBattleLoader::Instance().SetMode(BossBattleMode::Easy);
+
+    // Each frame as the display makes it, but into a list: the glyphs are what counts here, not the pixels.
+    const auto drawFor = [this](float seconds) {
+        for (int step = 0; step < int(seconds * Time::StepsPerSecond); ++step) {
+            Step();
+            TextLayout::RunPrewarming();
+            DrawList list;
+            Drawable::DrawAll(list);
+        }
+    };
+    drawFor(0.1f);
+    const std::int64_t warmed = GlyphAtlas::Shared().GlyphsMade();
+
+    ButtonSkill& bomb = hud.Object().FindChild("Bomb")->Get<ButtonSkill>();
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"score", [] { GamePlayState::Instance().SetInGameScore(907318); }},
+        {"round",
+         [] {
+             EventDispatcher::Dispatch(GameEvent::OnStartWave{6, 9, 0, ModePlay::Normal});
+         }},
+        {"bonus round",
+         [] {
+             EventDispatcher::Dispatch(GameEvent::OnStartWave{1, 9, 0, ModePlay::Normal, WaveType::GiftBox});
+         }},
+        {"漂亮！", [] { StatusController::Instance()->ViewStatus("漂亮！"); }},
+        {"完美！", [] { StatusController::Instance()->ViewStatus("完美！"); }},
+        {"势不可挡！", [] { StatusController::Instance()->ViewStatus("势不可挡！"); }},
+        {"干净利落！", [] { StatusController::Instance()->ViewStatus("干净利落！"); }},
+        {"a boss's warning", [] { StatusController::Instance()->ViewWarnningStatus(); }},
+        {"boss bars", [&] { hud.BossHpBar->InitHpBar(1000, 7); }},
+        {"bomb count and cooldown",
+         [&] {
+             bomb.SetupFunction({.count = [] { return 28; }, .countdown = 9.6f, .fromStart = true});
+             bomb.SetCurrentTime(4.7f);
+         }},
+        {"ladder's skip", [&] { popups.ShowSkipBossBattle({}, {}); }},
+        // Last, as they hold the battle.
+        {"pause", [&] { popups.ShowGamePausePopup(); }},
+        {"revive", [&] { popups.ShowRevivePopup(); }},
+        {"leaving an endless run", [&] { popups.ShowEndlessPopup(false); }},
+    };
+    for (const auto& [what, show] : cases) {
+        SCOPED_TRACE(what);
+        show();
+        // The revival's countdown, from 9 down to 1.
+        drawFor(what == "revive" ? 8.5f : 2);
+        EXPECT_EQ(GlyphAtlas::Shared().GlyphsMade(), warmed);
+        popups.HideAllPopup();
     }
 }
 

@@ -48,3 +48,8 @@ void Label::Draw(DrawList& list, const Paint& paint) const {
     if (list.Shows(BoundsOf(reach, Object().ToWorld())))
         Layout().Draw(list, box, Object().ToWorld(), paint, visibleCharacters);
 }
+
+void PrewarmLabels(const SceneObject& root) {
+    for (const Label* label : root.FindAllInChildren<Label>())
+        TextLayout::Prewarm(label->Text(), label->Style);
+}

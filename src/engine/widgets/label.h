@@ -54,3 +54,7 @@ private:
     int visibleCharacters = TextLayout::AllCharacters;
     mutable Fit fit;
 };
+
+/// Has the next frame make the glyphs of every label under `root`, shown or not, as its text reads now: for a popup
+/// that may open where no glyph should be made.
+void PrewarmLabels(const SceneObject& root);

@@ -37,6 +37,8 @@ void EndlessEndgamePopup::OnAttach() {
     _btnNo->OnClick.Add(this, &EndlessEndgamePopup::OnBtnNoClick);
     _btnYes->OnClick.Add(this, &EndlessEndgamePopup::OnBtnYesClick);
     _makeSurePopup = ask;
+    // The question comes from the pause popup, with the run still under way.
+    PrewarmLabels(ask);
     _gameOverPopup->SetActive(false);
 }
 

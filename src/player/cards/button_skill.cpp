@@ -12,6 +12,8 @@ void ButtonSkill::OnAttach() {
     _numberCountDown = AddWidget<Label>(Object(), "Countdown", Place::Fill(), "", number);
     _numberItem = AddWidget<Label>(Object(), "Count", Place::At(Anchor::BottomRight, {70, 60}, {8, -6}), "", number);
     _numberItem->Wrap = false;
+    // The count and the cooldown change in the middle of a battle, where no glyph should be made.
+    TextLayout::Prewarm("0123456789.", number);
 
     _buttonActive = Object().GetOrAdd<Button>();
     _buttonActive->OnClick.Add(this, &ButtonSkill::UseItem);

@@ -225,6 +225,9 @@ void SkipBossBattlePopup::OnAttach() {
     _videoSkipBoss = AddButton(panel, "SkipForVideo", main, "免费跳过", "button_green", Theme::Icon("video"));
     _btaCancelSkipBoss =
         AddButton(panel, "Fight", Place::At(Anchor::BottomLeft, {340, 130}, {60, 70}), "挑战", "button_blue");
+    // It opens as a ladder's fight goes on.
+    PrewarmLabels(Object());
+    TextLayout::Prewarm("0123456789", _tGemNeed->Style);
 }
 
 void SkipBossBattlePopup::SetActionSkipBossBattle(const Delegate<>& actionBossAttack, const Delegate<>& actionBossDie) {

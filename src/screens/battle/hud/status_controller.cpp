@@ -23,6 +23,10 @@ void StatusController::OnAttach() {
     _ani->Add(_warningBoss, [this](Sequence show) { Warn(show); });
     _ani->OnEnd(_warningBoss).Add(this, &StatusController::OnEndAnimation);
     OnEndAnimation();
+    // They show between waves, in the middle of a battle, where no glyph should be made.
+    for (const char* words : _aniNames)
+        TextLayout::Prewarm(words, text->Style);
+    TextLayout::Prewarm(_warningBoss, text->Style);
 }
 
 void StatusController::OnAwake() {

@@ -26,6 +26,8 @@ void PopupPage::Build() {
     _halloweenEndgame = AddPopup("HalloweenEndgame").Add<HalloweenEndgamePopup>(*this).Object();
     BuildEndless();
     BuildMoreGames();
+    // With the games listed beneath it, as it opens in the middle of a battle.
+    PrewarmLabels(*_gamePauseObj);
     _bossBattleCompletePopup = AddPopup("BossBattleWin").Add<BossBattlePopUpController>(*this, true);
     _bossBattleOverPopup = AddPopup("BossBattleOver").Add<BossBattlePopUpController>(*this, false);
     _skipBossBattlePopup = AddPopup("SkipBossBattle").Add<SkipBossBattlePopup>(*this);

@@ -43,6 +43,8 @@ void PopupPause::OnAttach() {
     _btnMap->OnClick.Add(this, [this] { host->ButtonMapClick(true); });
     _btnReplay->OnClick.Add(host.Get(), &PopupPage::ButtonReplayClick);
     _btnPlay->OnClick.Add(host.Get(), &PopupPage::ButtonContinueClick);
+    // It opens in the middle of a battle (its host warms the rest), with a title that names the level or the round.
+    TextLayout::Prewarm("关卡回合: 0123456789BOSS", _txtTitle->Style);
 }
 
 void PopupPause::ChangePopup() {

@@ -17,6 +17,11 @@ void RevicePopup::OnAttach() {
     _btnGem->OnClick.Add(host.Get(), &PopupPage::ButtonGemReviveClick);
     _btnVideo->OnClick.Add(host.Get(), &PopupPage::ButtonVideoReviveClick);
     dialog.AddClose().OnClick.Add(host.Get(), &PopupPage::ButtonRevivePopupQuitClick);
+    // It opens in the middle of a battle: its countdown and its prices too, not only what it reads now.
+    PrewarmLabels(Object());
+    TextLayout::Prewarm("0123456789", _txtCountdown->Style);
+    for (const ButtonAnimation* price : {_btnCoin.Get(), _btnGem.Get()})
+        TextLayout::Prewarm("0123456789", price->Object().FindInChildren<Label>()->Style);
 }
 
 void RevicePopup::StartCountdown() {
