@@ -275,6 +275,17 @@ TEST_F(Waves, ABossSlidesInBeforeItAttacksAndItsDeathCountsForQuests) {
         }
 }
 
+TEST_F(Waves, ABossRestsAsFarBelowTheTopOfAShorterScreen) {
+    for (const auto& [width, height, rest] :
+         {std::tuple{540, 960, 3.43f}, {540, 1260, 3.43f}, {720, 960, 3.43f - 1.0f / 3}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::Resize(width, height);
+        BeginWaves({WaveOf(WaveType::Boss)});
+        EXPECT_THAT(Hostiles()[0]->Position(), Near(0, rest));
+        FightUntil("win popup");
+    }
+}
+
 TEST_F(Waves, ABossKilledOnItsWayInNeverAttacks) {
     BeginWaves({WaveOf(WaveType::Boss)});
     FightUntil("win popup");

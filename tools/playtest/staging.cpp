@@ -3,6 +3,7 @@
 #include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/flow/game_controller.h"
 #include "battle/seams/battle_screens.h"
+#include "battle/seams/wave_boss.h"
 #include "bosses/frame/boss.h"
 #include "bosses/frame/boss_file.h"
 #include "engine/widgets/image.h"
@@ -45,7 +46,7 @@ void StageBoss(int number, int attack) {
     }
 
     SceneObject& object = EnemyPool::Instance()->Pool.Spawn(recipe).Object();
-    object.SetPosition({0, 3.43f});
+    object.SetPosition(WaveBossRest());
     auto& boss = object.Get<Boss>();
     boss.TakeWaveTuning();
     BattleScreens::Current().InitHpBar(boss.EnemyBase->CurHp, boss.EnemyBase->NumberBar);

@@ -173,7 +173,7 @@ Routine WaveLoader::EnterBoss() {
     }
     SceneObject& boss = EnemyPool::Instance()->SpawnBoss(index);
     boss.Get<WaveBoss>().TakeWaveTuning();
-    boss.SetPosition({0, 3.43f});
+    boss.SetPosition(WaveBossRest());
     for (SceneObject* view : boss.Children()) {
         if (view->Name.find("ViewObj") == std::string::npos)
             continue;

@@ -23,8 +23,9 @@ constexpr int LeastWidth = 216, LeastHeight = 384;
 // Leaves room for the window's title bar.
 constexpr float MostOfDesktop = 0.94f;
 // Without a GPU, Mesa's software rasteriser starts a thread for every core; for a window this small their hand-offs
-// cost more than they share out, and two threads draw a battle with two thirds of the CPU of fifteen.
-constexpr const char* SoftwareRasteriserThreads = "2";
+// cost more than they share out. Three draw a battle with about two thirds of the CPU of fifteen, and are still
+// enough for the menus, which cover the screen more often over, to keep within a frame; two are not.
+constexpr const char* SoftwareRasteriserThreads = "3";
 
 /// SDL's video subsystem, for as long as this lives.
 struct VideoSystem {

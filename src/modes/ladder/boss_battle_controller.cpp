@@ -4,6 +4,7 @@
 #include "battle/enemies/spawning/enemy_pool.h"
 #include "battle/seams/aircraft.h"
 #include "battle/seams/battle_screens.h"
+#include "battle/seams/wave_boss.h"
 #include "bosses/frame/boss.h"
 #include "data/bosses/boss_info_data.h"
 #include "data/game_data.h"
@@ -95,7 +96,7 @@ Routine BossBattleController::LoadBattleMode() {
         }
     }
     boss.SetLocalPosition({0, EntryHeight});
-    Tween::LocalMoveY(boss, ArrivalHeight - offset, EntrySpeed)
+    Tween::LocalMoveY(boss, ArrivalHeight - offset - BossRestDrop(), EntrySpeed)
         .SpeedBased()
         .Ease(Ease::Linear)
         .OnComplete(this, &BossBattleController::OfferSkip);
