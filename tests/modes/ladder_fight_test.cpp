@@ -58,8 +58,12 @@ TEST_F(LadderTest, ABeatenBossPaysAllItsChestsShowsTheFirstKindAndMovesTheLadder
         const int gems = Player().Gem(), gold = Player().Gold(), normal = Chests(TreasureType::Normal),
                   good = Chests(TreasureType::Good);
         Fight();
+        const Skeleton& art = *Fighting().Anim;
+        const Vec2 middle = art.Object().ToWorld().Point(art.Bounds().Center());
         KillBoss();
         RunBattle(1);
+        for (const SceneObject* drop : Controller().Object().Children())
+            EXPECT_LT(Distance(drop->Position(), middle), 1e-3f) << "from the middle of the boss's figure";
         EXPECT_EQ(Player().Gem(), gems + boss.Gem);
         EXPECT_EQ(Player().Gold(), gold + boss.Coin);
         EXPECT_EQ(Chests(TreasureType::Normal), normal + int(std::ranges::count(boss.Gifts, 2)));

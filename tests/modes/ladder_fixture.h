@@ -39,10 +39,10 @@ public:
         Shown.push_back("Over " + label);
         OverCleared = cleared;
     }
-    void ShowSkipBossBattle(Delegate<> attack, Delegate<> destroy) override {
+    void ShowSkipBossBattle(const Delegate<>& attack, const Delegate<>& destroy) override {
         Shown.emplace_back("Skip");
-        Attack = std::move(attack);
-        Destroy = std::move(destroy);
+        Attack = attack;
+        Destroy = destroy;
     }
 
 private:

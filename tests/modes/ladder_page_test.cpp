@@ -27,11 +27,11 @@ protected:
         RegisterBossTemplates();
     }
 
-    void Open(std::vector<int> easy, std::vector<int> medium, std::vector<int> hard) {
+    void Open(const std::vector<int>& easy, const std::vector<int>& medium, const std::vector<int>& hard) {
         BossBattleData data;
-        data.BossesInfoEasyMode.BossesInfoEasyMode = LadderOf(std::move(easy));
-        data.BossesInfoMediumMode.BossesInfoMediumMode = LadderOf(std::move(medium));
-        data.BossesInfoHardMode.BossesInfoHardMode = LadderOf(std::move(hard));
+        data.BossesInfoEasyMode.BossesInfoEasyMode = LadderOf(easy);
+        data.BossesInfoMediumMode.BossesInfoMediumMode = LadderOf(medium);
+        data.BossesInfoHardMode.BossesInfoHardMode = LadderOf(hard);
         data.BossesInfoMediumMode.KindOfGift = 2;
         data.BossesInfoMediumMode.NumOfGift = 3;
         BossBattleData::SetInstance(std::move(data));

@@ -121,8 +121,8 @@ void BossBattleController::OfferSkip() {
                      }});
 }
 
-void BossBattleController::OnShowSkipPopup(Delegate<> startAttackBeforeSkip, Delegate<> destroyBoss) {
-    LadderPopups::Current().ShowSkipBossBattle(std::move(startAttackBeforeSkip), std::move(destroyBoss));
+void BossBattleController::OnShowSkipPopup(const Delegate<>& startAttackBeforeSkip, const Delegate<>& destroyBoss) {
+    LadderPopups::Current().ShowSkipBossBattle(startAttackBeforeSkip, destroyBoss);
 }
 
 Routine BossBattleController::DelayStartAttackBoss() {
@@ -214,7 +214,7 @@ void BossBattleController::DropGiftEffect(GiftInfo giftInfo, Currency currency) 
     static_cast<DropGiftLooks&>(drop) = _dropGift;
     // From the middle of the boss's figure, which may hang well below the point it stands on.
     if (Boss* boss = FightingBoss(); boss && boss->Anim)
-        drop.SetPosition(boss->Anim->Object().ToWorld().Point(boss->Anim->Bounds().Center() / ArtUnitsPerWorldUnit));
+        drop.SetPosition(boss->Anim->Object().ToWorld().Point(boss->Anim->Bounds().Center()));
     else if (_boss)
         drop.SetPosition(_boss->Position());
     const SceneObject& player = Aircraft::Current().Object();

@@ -41,7 +41,7 @@ public:
     /// Opens the win popup, or the loss popup.
     void EndGame(bool isOverBoss);
     void ShowBossInfo() const;
-    void OnShowSkipPopup(Delegate<> startAttackBeforeSkip, Delegate<> destroyBoss);
+    void OnShowSkipPopup(const Delegate<>& startAttackBeforeSkip, const Delegate<>& destroyBoss);
     void OnBossDie() { StartRoutine(OnBossDieAndEffect()); }
     /// Pays the current boss, and says what to show of it: only the first kind of chest that it pays.
     void ReceiveGift(GiftInfo& giftInfo, Currency& currencyInfo);

@@ -18,7 +18,7 @@ public:
     virtual void ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int cleared,
                                         const std::string& adsPos) = 0;
     /// Offers to skip the boss that has just arrived: `attack` when the player declines, `destroy` when they skip.
-    virtual void ShowSkipBossBattle(Delegate<> attack, Delegate<> destroy) = 0;
+    virtual void ShowSkipBossBattle(const Delegate<>& attack, const Delegate<>& destroy) = 0;
 
 protected:
     ~LadderPopups() = default;

@@ -31,8 +31,8 @@ public:
                                 const std::string& /*adsPos*/) override {
         popups->ShowGameOverBossBattle(mode, totalStages, cleared);
     }
-    void ShowSkipBossBattle(Delegate<> attack, Delegate<> destroy) override {
-        popups->ShowSkipBossBattle(std::move(attack), std::move(destroy));
+    void ShowSkipBossBattle(const Delegate<>& attack, const Delegate<>& destroy) override {
+        popups->ShowSkipBossBattle(attack, destroy);
     }
 
 private:

@@ -193,8 +193,8 @@ void PopupPage::ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int
 }
 
 // Alone: a pause popup that the player closed would otherwise come back with it.
-void PopupPage::ShowSkipBossBattle(Delegate<> startAttackBeforeHidePage, Delegate<> destroyBoss) {
+void PopupPage::ShowSkipBossBattle(const Delegate<>& startAttackBeforeHidePage, const Delegate<>& destroyBoss) {
     HideAllPopup();
     ShowPage();
-    _skipBossBattlePopup->SetActionSkipBossBattle(std::move(startAttackBeforeHidePage), std::move(destroyBoss));
+    _skipBossBattlePopup->SetActionSkipBossBattle(startAttackBeforeHidePage, destroyBoss);
 }

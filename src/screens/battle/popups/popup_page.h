@@ -46,7 +46,7 @@ public:
     void ShowGameWinBossBattle(BossBattleMode mode, const std::vector<int>& gifts, int gem, int coin, int totalStages,
                                int indexStagesClear);
     void ShowGameOverBossBattle(BossBattleMode mode, int totalStages, int indexStagesClear);
-    void ShowSkipBossBattle(Delegate<> startAttackBeforeHidePage, Delegate<> destroyBoss);
+    void ShowSkipBossBattle(const Delegate<>& startAttackBeforeHidePage, const Delegate<>& destroyBoss);
 
     // Reviving (popup_page_revive.cpp)
     void ButtonCoinReviveClick();
