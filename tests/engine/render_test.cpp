@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not;
+
 constexpr Pixel Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255}, Dark{0, 0, 0, 255};
 
 MATCHER_P(Looks, wanted, "") {
@@ -119,6 +121,23 @@ TEST_F(RenderTest, ABusyBattleTakesFewCallsAndLoadsNothingOncePreloaded) {
     EXPECT_GT(display.Stats().quads, 150);
     EXPECT_LT(display.Stats().drawCalls, 20);
     EXPECT_EQ(display.Stats().pagesLoaded, 0);
+}
+
+TEST_F(RenderTest, PagesThatAFrameWantsAtOnceAreEachReadOnceAndOneThatIsMissingShowsNothing) {
+    // The sky covers the middle of the screen with a page of its own, the ship and the planet have theirs.
+    SceneObject::Create("Sky").Add<SpriteRenderer>("sectors/sector01/background");
+    SceneObject::Create("Planet").Add<SpriteRenderer>("sectors/sector01/planet").Object().SetPosition({1, 2});
+    SceneObject::Create("Ship").Add<SpriteRenderer>("battle/ships/bastion/Skin_Lv0").Object().SetPosition({0, -2});
+    auto lost = std::make_shared<Sprite>(*Assets::Get<Sprite>("sectors/sector01/planet"));
+    lost->texture = std::make_shared<Texture>("nowhere-0", false);
+    SceneObject::Create("Lost").Add<SpriteRenderer>(lost).Object().SetPosition({-1, 3});
+    display.Render();
+    EXPECT_EQ(display.Stats().pagesLoaded, 4);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Can't read the picture")));
+    EXPECT_THAT(Seen(), Not(Looks(Dark)));
+    display.Render();
+    EXPECT_EQ(display.Stats().pagesLoaded, 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(RenderTest, TextHasItsColourAndOutlineAlsoAfterTheGlyphAtlasFilledUp) {

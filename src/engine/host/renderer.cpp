@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace {
 
 using Vertex = DrawList::Vertex;
@@ -114,12 +116,14 @@ std::string_view Density(const Texture& texture) {
     return small && !Texture::FullDensityFor.Covers(texture.Page()) ? "half" : "full";
 }
 
-/// A page that can't be read is reported once and then shows nothing.
-Bitmap ReadPage(const Texture& texture) {
+std::string PageFile(const Texture& texture) {
+    return fmt::format("{}/art/{}/{}.png", Assets::Folder(), Density(texture), texture.Page());
+}
+
+/// A page that can't be read is reported once and then shows nothing. One that is being read ahead is waited for.
+Bitmap ReadPage(const Texture& texture, std::future<Bitmap> ahead) {
     Bitmap page(1, 1);
-    Guarded("Loading a texture", [&] {
-        page = Bitmap::LoadPng(fmt::format("{}/art/{}/{}.png", Assets::Folder(), Density(texture), texture.Page()));
-    });
+    Guarded("Loading a texture", [&] { page = ahead.valid() ? ahead.get() : Bitmap::LoadPng(PageFile(texture)); });
     return page;
 }
 
@@ -172,6 +176,7 @@ Renderer::~Renderer() {
 void Renderer::Render(const DrawList& list) {
     ++frame;
     stats = {.quads = list.QuadCount()};
+    ReadPagesAhead(list);
     for (const Texture* texture : Sprite::Preloaded())
         Bind(*texture);
 
@@ -184,7 +189,32 @@ void Renderer::Render(const DrawList& list) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches())
         Draw(batch);
+    reading.clear();
     DropUnusedTextures();
+}
+
+bool Renderer::MustRead(const Texture& texture) const {
+    if (texture.Page().empty())
+        return false;
+    const auto entry = textures.find(texture.Id());
+    return entry == textures.end() || entry->second.density != Density(texture);
+}
+
+// A scene's first frame may want several pages at once, the splash's three, a battle's four or five. Decoding is
+// most of their cost, and each decodes on a core of its own.
+void Renderer::ReadPagesAhead(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    const auto want = [&](const Texture* texture) {
+        if (texture && MustRead(*texture) && std::ranges::find(wanted, texture) == wanted.end())
+            wanted.push_back(texture);
+    };
+    std::ranges::for_each(Sprite::Preloaded(), want);
+    for (const DrawList::Batch& batch : list.Batches())
+        std::ranges::for_each(batch.textures, want);
+    if (wanted.size() < 2)
+        return;
+    for (const Texture* texture : wanted)
+        reading[texture->Id()] = std::async(std::launch::async, Bitmap::LoadPng, PageFile(*texture));
 }
 
 void Renderer::Draw(const DrawList::Batch& batch) {
@@ -228,7 +258,8 @@ void Renderer::Bind(const Texture& texture) {
         }
         uploaded.version = texture.Version();
     } else if (uploaded.density != Density(texture)) {
-        uploaded.bytes = Upload(ReadPage(texture));
+        auto ahead = reading.extract(texture.Id());
+        uploaded.bytes = Upload(ReadPage(texture, ahead ? std::move(ahead.mapped()) : std::future<Bitmap>()));
         uploaded.density = Density(texture);
         ++stats.pagesLoaded;
     }

@@ -1,8 +1,10 @@
 // Paints a draw list with OpenGL ES 2, one draw call for each batch. It lives within the life of its context.
 #pragma once
 
+#include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 
+#include <future>
 #include <unordered_map>
 
 struct RenderStats {
@@ -44,11 +46,15 @@ private:
     void Draw(const DrawList::Batch& batch);
     void UseProgram(bool effects, bool twoTextures);
     void Bind(const Texture& texture);
+    bool MustRead(const Texture& texture) const;
+    void ReadPagesAhead(const DrawList& list);
     void DropUnusedTextures();
 
     std::array<Program, 4> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
+    /// Pages of this frame that are being decoded meanwhile.
+    std::unordered_map<std::uint64_t, std::future<Bitmap>> reading;
     std::int64_t frame = 0;
     RenderStats stats;
 };

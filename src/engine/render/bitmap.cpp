@@ -14,6 +14,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 } // namespace
 
 Bitmap Bitmap::LoadPng(const std::string& path) {
+    // Readied once, before pages may be decoded on several threads at a time.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG);
     const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
     if (file) {
         Bitmap bitmap(file->w, file->h);
