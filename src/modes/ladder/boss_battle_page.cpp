@@ -144,9 +144,9 @@ void GetRewardBossBattlePopUp::OnAttach() {
     _btnClaim = AddButton(dialog.panel, "Claim", Place::At(Anchor::Bottom, {420, 140}, {0, 50}), "领取", "button_gold");
 }
 
-void GetRewardBossBattlePopUp::ShowBossBattleAnnounce(const GiftWonModeInfo& info, Delegate<> showPopupResult) {
+void GetRewardBossBattlePopUp::ShowBossBattleAnnounce(const GiftWonModeInfo& info, const Delegate<>& showPopupResult) {
     Object().SetActive(true);
-    ShowRewardBossBattlePopup(info, std::move(showPopupResult));
+    ShowRewardBossBattlePopup(info, showPopupResult);
 }
 
 void GetRewardBossBattlePopUp::ShowRewardBossBattlePopup(const GiftWonModeInfo& info,

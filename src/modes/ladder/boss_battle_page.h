@@ -51,7 +51,7 @@ private:
 /// In the message popup: the completion gift of a ladder, claimed once.
 class GetRewardBossBattlePopUp : public Widget {
 public:
-    void ShowBossBattleAnnounce(const GiftWonModeInfo& info, Delegate<> showPopupResult);
+    void ShowBossBattleAnnounce(const GiftWonModeInfo& info, const Delegate<>& showPopupResult);
     void ShowRewardBossBattlePopup(const GiftWonModeInfo& info, const Delegate<>& showPopupResult);
     static void RecievedGift(const GiftWonModeInfo& info);
 

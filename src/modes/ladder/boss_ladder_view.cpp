@@ -252,13 +252,13 @@ void BossBattleDataViewLoader::LoadModeFromData(BossBattleMode mode, const BossI
         for (SceneObject* card : content.Children())
             card->SetActive(true);
     } else {
-        for (auto entry = bossInfoMode.rbegin(); entry != bossInfoMode.rend();
-             ++entry) { // NOLINT(modernize-loop-convert)
-            const int index = entry->BossKey - 1;
+        for (std::size_t i = bossInfoMode.size(); i-- > 0;) {
+            const BossBattleInfo& entry = bossInfoMode[i];
+            const int index = entry.BossKey - 1;
             if (!HasIndex(BossResouceLoader::Instance().BossTemplates, index))
                 return;
-            const std::string name = fmt::format("Boss{:02}", entry->BossKey);
-            if (SceneObject* card = SpawnObjectFromInfo(&*entry, name, entry->Gifts, entry->Gem, entry->Coin))
+            const std::string name = fmt::format("Boss{:02}", entry.BossKey);
+            if (SceneObject* card = SpawnObjectFromInfo(&entry, name, entry.Gifts, entry.Gem, entry.Coin))
                 SetObjectIntoContent(content, *card);
         }
     }
