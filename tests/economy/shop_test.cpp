@@ -3,10 +3,12 @@
 #include "economy/shop/fuel_count_down_show.h"
 #include "economy/shop/shop_groups.h"
 #include "engine/core/format.h"
+#include "engine/render/screen.h"
 #include "framework/config/settings.h"
 #include "framework/utilities/networks.h"
 #include "support/menus_test.h"
 #include "ui/messages/popup_announce.h"
+#include "ui/widgets/tab_script.h"
 
 namespace {
 
@@ -90,16 +92,65 @@ TEST_F(ShopTest, AFreeRowGrantsGemsWithoutAPrice) {
     ShopCoinData::Release();
 }
 
-TEST_F(ShopTest, TheDescriptionShortensTheListAndHidingItGivesTheHeightBack) {
-    Open(TypeReward::Coin);
-    const float under = shop->Resize().Content().Get<RectTransform>().Size().y;
-    EXPECT_FLOAT_EQ(under, ResizeCoinShop::HeightUnderDescription);
-    shop->FuleTabClicked();
-    const float plain = shop->Resize().Content().Get<RectTransform>().Size().y;
-    EXPECT_GT(plain, under);
-    shop->GemTabClicked();
-    shop->FuleTabClicked();
-    EXPECT_FLOAT_EQ(shop->Resize().Content().Get<RectTransform>().Size().y, plain);
+// On every screen the list is as wide as the tab strip, and its rows share what the banner and the description leave
+// of the height: the whole fills the area, or its rows are as tall as they go and it stands in the middle. The tabs
+// come in an order that shows and hides the description and the banner, which must each give their height back.
+TEST_F(ShopTest, TheListFillsItsAreaOnEveryScreenAndEveryTab) {
+    OfferSettings& offers = Settings::Current().Offers;
+    const struct {
+        TypeReward tab;
+        bool sale;
+    } tabs[] = {{TypeReward::Coin, false}, {TypeReward::Fuel, false}, {TypeReward::Gem, false},
+                {TypeReward::Fuel, false}, {TypeReward::Coin, true},  {TypeReward::Gem, true},
+                {TypeReward::Coin, false}};
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        for (const auto& [tab, sale] : tabs) {
+            offers.SaleCoin = sale ? "30" : "";
+            offers.SaleGem = sale ? "40" : "";
+            Open(tab);
+            const std::string where = fmt::format("{}x{} {}{}", width, height, EnumName(tab), sale ? " sale" : "");
+            const float stripLeft = shop->Tab(TypeReward::Coin).Object().Get<RectTransform>().WorldRect().min.x;
+            const float stripRight = shop->Tab(TypeReward::Fuel).Object().Get<RectTransform>().WorldRect().max.x;
+            const Rect area = shop->Resize().Object().Get<RectTransform>().WorldRect();
+            const Rect list = shop->Resize().Content().Get<RectTransform>().WorldRect();
+            // World units to the canvas's.
+            const float unit = list.Size().x / shop->Resize().Content().Get<RectTransform>().Size().x;
+            EXPECT_NEAR(list.min.x, stripLeft, 0.01f * unit) << where;
+            EXPECT_NEAR(list.max.x, stripRight, 0.01f * unit) << where;
+
+            // From the top of the banner or the description, or of the first row, to the last row.
+            float top = list.max.y;
+            for (const SceneObject* part : {&shop->Resize().SaleEvent().Object(), &shop->Resize().Description()})
+                if (part->ActiveSelf())
+                    top = std::max(top, part->Get<RectTransform>().WorldRect().max.y);
+            EXPECT_EQ(shop->Resize().SaleEvent().Object().ActiveSelf(), sale) << where;
+            const std::vector<ShopItem*> rows = Rows();
+            ASSERT_FALSE(rows.empty()) << where;
+            const float rowHeight = rows[0]->Object().Get<RectTransform>().Size().y;
+            for (const ShopItem* row : rows) {
+                const Rect shape = row->Object().Get<RectTransform>().WorldRect();
+                EXPECT_NEAR(shape.Size().y, rowHeight * unit, 0.01f * unit) << where;
+                EXPECT_GE(shape.min.y, list.min.y - 0.01f * unit) << where;
+                EXPECT_LE(shape.max.y, list.max.y + 0.01f * unit) << where;
+                // The picture grows with the row, inside it and clear of the amounts.
+                const Rect frame = row->Object().FindChild("Frame")->Get<RectTransform>().WorldRect();
+                EXPECT_GE(frame.min.x, shape.min.x) << where;
+                EXPECT_LE(frame.max.y, shape.max.y) << where;
+                for (const char* amount : {"Amounts/Origin/Icon", "Amounts/Bonus/Icon"})
+                    if (const SceneObject* icon = row->Object().FindChild(amount); icon->ActiveInHierarchy()) {
+                        EXPECT_LT(frame.max.x, icon->Get<RectTransform>().WorldRect().min.x) << where;
+                    }
+            }
+            EXPECT_GE(rowHeight, ShopItem::Height) << where;
+            EXPECT_LE(rowHeight, ResizeCoinShop::TallestRow) << where;
+            if (rowHeight < ResizeCoinShop::TallestRow) {
+                EXPECT_NEAR(top - list.min.y, area.Size().y, 0.5f * unit) << where;
+            }
+            EXPECT_NEAR(area.max.y - top, list.min.y - area.min.y, 0.5f * unit) << where;
+        }
+    }
+    offers = {};
 }
 
 TEST_F(ShopTest, AFirstBuyPaysDoubleOnceAndARowBeyondTheFlagsPaysPlain) {
@@ -242,7 +293,6 @@ TEST_F(ShopTest, TheSaleBannerFollowsTheRemoteValues) {
             EXPECT_EQ(banner.Sprite, Theme::Picture("interface/shop/" + one.picture));
         }
     }
-    EXPECT_LE(shop->Resize().Content().Get<RectTransform>().Size().y, ResizeCoinShop::HeightUnderSale);
     offers = {};
 }
 

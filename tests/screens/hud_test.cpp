@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_atlas.h"
 #include "engine/render/screen.h"
+#include "player/cards/button_skill.h"
 #include "screens/battle/hud/game_page.h"
 #include "screens/battle/hud/status_controller.h"
 #include "screens/battle/popups/popup_page.h"
@@ -90,6 +91,43 @@ TEST_F(HudTest, TheBossBarStaysOutOfTheBossesColumnOnEveryScreen) {
         EXPECT_GT(extent.min.x, BossColumnHalfWidth) << width << "x" << height;
         EXPECT_LE(extent.max.x, view.max.x) << width << "x" << height;
         EXPECT_LE(extent.max.y, view.max.y) << width << "x" << height;
+    }
+}
+
+// A skill's count stands on its plate under the button's ring, wholly off the ring and on the screen, and the bomb's
+// and the card's are placed alike; a skill without a count shows no plate.
+TEST_F(HudTest, TheSkillCountsStandOffTheirRingsOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        GamePage& hud = OpenHud();
+        Run(0.1f);
+        const std::string where = fmt::format("{}x{}", width, height);
+        std::vector<Vec2> offsets;
+        for (const char* name : {"Bomb", "Skill"}) {
+            ButtonSkill& button = hud.Object().FindChild(name)->Get<ButtonSkill>();
+            // Without a card the card's button is hidden.
+            button.Object().SetActive(true);
+            button.SetupFunction({.count = [] { return 3; }, .countdown = 9.6f, .fromStart = true});
+            const Rect shape = button.RectTrans().WorldRect(), view = Screen::View();
+            // The frame's ring: its outer edge, 80 of the art's 85.
+            const float ring = shape.Size().x / 2 * 80 / 85;
+            for (const char* part : {"Count", "CountPlate"}) {
+                const SceneObject& object = *button.Object().FindChild(part);
+                ASSERT_TRUE(object.ActiveInHierarchy()) << where << " " << name << " " << part;
+                const Rect rect = object.Get<RectTransform>().WorldRect();
+                const Vec2 middle = shape.Center();
+                const Vec2 nearest{std::clamp(middle.x, rect.min.x, rect.max.x),
+                                   std::clamp(middle.y, rect.min.y, rect.max.y)};
+                EXPECT_GT(Distance(nearest, middle), ring) << where << " " << name << " " << part;
+                EXPECT_TRUE(view.Contains(rect.min) && view.Contains(rect.max)) << where << " " << name << " " << part;
+            }
+            EXPECT_EQ(button.Object().FindChild("Count")->Get<Label>().Text(), "3") << where << " " << name;
+            offsets.push_back(button.Object().FindChild("Count")->Get<RectTransform>().WorldRect().Center() -
+                              shape.Center());
+            button.SetupFunction({.countdown = 9.6f});
+            EXPECT_FALSE(button.Object().FindChild("CountPlate")->ActiveSelf()) << where << " " << name;
+        }
+        EXPECT_LT(Distance(offsets[0], offsets[1]), 0.001f) << where;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/tutorial/tutorial_controller.h"
+#include "ui/tutorial/tutorial_ui.h"
 #include "ui/widgets/turn_state_scroll.h"
 
 using testing::ElementsAre;
@@ -254,5 +255,90 @@ TEST_P(SpeechTest, LeavesWhatItSpeaksOfInView) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SpeechTest,
                          testing::Values(std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}));
+
+// The arrow rests beside its target, on the screen, and over the whole of its swing hides no other button and no word
+// of the speech: above, where that is clear, and otherwise from the side or from below. A button that holds the
+// target, such as a shop's row round its buy button, is not in the way.
+TEST_F(TutorialTest, ThePointerPointsAtItsTargetAndHidesNoOtherButton) {
+    struct Button {
+        Vec2 anchor, size, offset;
+    };
+    const struct {
+        const char* name;
+        Button target;
+        std::vector<Button> others;
+        Vec2 away;
+    } cases[] = {
+        {"a column by the right edge",
+         {Anchor::TopRight, {140, 140}, {-30, -400}},
+         {{Anchor::TopRight, {140, 140}, {-30, -240}}, {Anchor::TopRight, {140, 140}, {-30, -560}}},
+         {-1, 0}},
+        {"alone in the middle", {Anchor::Center, {300, 300}, {}}, {}, {0, 1}},
+        {"in a corner, a button beside it",
+         {Anchor::BottomLeft, {150, 150}, {30, 30}},
+         {{Anchor::BottomLeft, {150, 150}, {210, 30}}},
+         {0, 1}},
+        {"under a row, between two",
+         {Anchor::Top, {140, 140}, {0, -420}},
+         {{Anchor::Top, {140, 140}, {0, -260}},
+          {Anchor::Top, {140, 140}, {-180, -420}},
+          {Anchor::Top, {140, 140}, {180, -420}}},
+         {0, -1}},
+        {"on a row that is a button",
+         {Anchor::Center, {300, 130}, {300, 0}},
+         {{Anchor::Center, {1000, 250}, {}}},
+         {0, 1}},
+    };
+    OpenMenus();
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        for (const auto& one : cases) {
+            const std::string where = fmt::format("{}x{}, {}", width, height, one.name);
+            SceneObject& holder = AddRect(*Ui().Pages, "Holder", Place::Fill()).Object();
+            std::vector<const RectTransform*> others;
+            for (const Button& other : one.others)
+                others.push_back(
+                    &AddTapArea(holder, "Other", Place::At(other.anchor, other.size, other.offset)).RectTrans());
+            const RectTransform& target =
+                AddTapArea(holder, "Target", Place::At(one.target.anchor, one.target.size, one.target.offset))
+                    .RectTrans();
+            TutorialInfor step{
+                .Key = TutorialKey::ToHangar,
+                .DescriptInfor = {
+                    {.Description = "看这里", .Target = "Target", .HighlightType = HighlightType::Target}}};
+            TutorialUI::Instance->ShowTutorial(step, {}, nullptr);
+            Run(0.5f);
+
+            const SceneObject& pointer = *Scene::FindObject("Tutorial")->FindChild("Screen/Pointer");
+            const float size = pointer.Get<RectTransform>().WorldRect().Size().y;
+            // The picture points down when it is not turned.
+            const Vec2 pointing = DirectionOf(pointer.Rotation() - 90);
+            EXPECT_NEAR(Distance(-pointing, one.away), 0, 0.01f) << where;
+            const Rect goal = target.WorldRect(), screen = Screen::View();
+            const Rect words = Scene::FindObject("Speech")->FindChild("Room/Bubble")->Get<RectTransform>().WorldRect();
+            // Over its whole swing, there and back.
+            for (int frame = 0; frame < 48; ++frame) {
+                Run(1 / 60.0f);
+                const Vec2 at = pointer.Position();
+                const Rect arrow = Rect::Around(at, Vec2(size));
+                EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max)) << where;
+                EXPECT_FALSE(arrow.Overlaps(goal)) << where;
+                EXPECT_FALSE(arrow.Overlaps(words)) << where;
+                for (const RectTransform* other : others)
+                    if (!(other->WorldRect().Contains(goal.min) && other->WorldRect().Contains(goal.max))) {
+                        EXPECT_FALSE(arrow.Overlaps(other->WorldRect())) << where;
+                    }
+                // The target lies straight ahead of the tip, and near it.
+                const Vec2 across{pointing.y, -pointing.x}, toGoal = goal.Center() - at;
+                EXPECT_LT(std::abs(Dot(toGoal, across)), std::abs(Dot(goal.Size(), across)) / 2) << where;
+                const float gap = Dot(toGoal, pointing) - std::abs(Dot(goal.Size(), pointing)) / 2 - size / 2;
+                EXPECT_GT(gap, 0) << where;
+                EXPECT_LT(gap, size) << where;
+            }
+            holder.Destroy();
+            Run(0.1f);
+        }
+    }
+}
 
 } // namespace

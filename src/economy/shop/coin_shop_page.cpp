@@ -3,19 +3,18 @@
 #include "battle/game_config.h"
 #include "data/game_data.h"
 #include "data/timers/count_down_controller.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "framework/config/settings.h"
 #include "ui/widgets/tab_script.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 constexpr float TabsTop = TopBarHeight + 160, TabHeight = 120, ListTop = TabsTop + TabHeight + 14;
-constexpr float RowSpacing = 10, DescriptionHeight = 124, SaleHeight = 170;
-/// The list's height while neither the description nor a banner shows: all that is left of a 1920 high page.
-constexpr float PlainListHeight = 1920 - ListTop - 40;
+/// The list and the outer edges of the tab strip keep this far from the sides; the tabs lie `TabGap` apart.
+constexpr float SideMargin = 25, TabGap = 10;
+constexpr float DescriptionHeight = 124, SaleHeight = 170;
 
 SpriteRef Art(std::string_view name) {
     return Theme::Picture(fmt::format("interface/shop/{}", name));
@@ -34,20 +33,25 @@ const char* DescriptionOf(TypeReward tab) {
 void ResizeCoinShop::OnAttach() {
     Widget::OnAttach();
     SceneObject& area = Object();
-    area.Add<VerticalLayout>(LineOptions{.spacing = 14, .alignment = Anchor::Top});
-    Image& sale = AddPicture(area, "SaleEvent", Place::Centered({Width, SaleHeight}));
-    sale.PreserveAspect = false;
+    area.Add<VerticalLayout>(LineOptions{.spacing = Spacing, .alignment = Anchor::Center, .stretch = true});
+    // The layout stretches each part across the area; this is only the width at the reference shape.
+    constexpr float width = 1080 - 2 * SideMargin;
+    Image& sale = AddPicture(area, "SaleEvent", Place::Centered({width, SaleHeight}));
+    // On a wide screen the banner is drawn at its own shape, in the middle of its line.
+    sale.PreserveAspect = true;
     AddText(sale.Object(), "Title", Place::Fill({200, 22, 200, 70}), "节日特惠", Theme::Headline(56, Theme::Gold));
     AddText(sale.Object(), "txtTime", Place::Fill({200, 100, 200, 22}), "", Theme::Plain(34));
     // Off until a sale is known.
     sale.Object().SetActive(false);
 
     SceneObject& description =
-        AddSkin(area, "Description", Place::Centered({Width, DescriptionHeight}), "well").Object();
+        AddSkin(area, "Description", Place::Centered({width, DescriptionHeight}), "well").Object();
     _txtDescription = AddText(description, "Text", Place::Fill({30, 6, 30, 6}), "", Theme::Plain(34, Theme::Ice));
 
-    AddWidget<VerticalLayout>(area, "Content", Place::Centered({Width, PlainListHeight}),
-                              LineOptions{.spacing = RowSpacing, .alignment = Anchor::Top});
+    SceneObject& content = AddWidget<VerticalLayout>(area, "Content", Place::Centered({width, ShopItem::Height}),
+                                                     LineOptions{.spacing = RowSpacing, .stretch = true})
+                               .Object();
+    content.Add<ContentFitter>(Axes::Vertical);
     _tksgivingIcon = Art("sale_thanksgiving");
     _xMasIcon = Art("sale_xmas");
     Init();
@@ -61,47 +65,47 @@ void ResizeCoinShop::Init() {
     _descriptPanel = Object().FindChild("Description");
 }
 
-void ResizeCoinShop::SetActiveDescription(bool active) {
-    _descriptPanel->SetActive(active);
-    if (_contentSize == Vec2{})
-        _contentSize = _content->Size();
-    ResizeContent(Width, active ? HeightUnderDescription : _contentSize.y, false);
+bool ResizeCoinShop::UpdateLayout() {
+    float room = RectTrans().Size().y;
+    for (const SceneObject* child : Object().Children())
+        if (child->ActiveSelf() && child != &Content())
+            room -= child->Get<RectTransform>().Size().y + Spacing;
+    std::vector<RectTransform*> rows;
+    for (SceneObject* child : Content().Children())
+        if (child->ActiveSelf())
+            rows.push_back(&child->Get<RectTransform>());
+    if (rows.empty())
+        return false;
+    const float count = float(rows.size());
+    const float height = std::clamp((room - RowSpacing * (count - 1)) / count, ShopItem::Height, TallestRow);
+    bool changed = false;
+    for (RectTransform* row : rows)
+        if (row->Size().y != height) {
+            row->SetHeight(height);
+            changed = true;
+        }
+    return changed;
 }
 
-void ResizeCoinShop::ResizeContent(float horizontal, float vertical, bool followScreen) {
-    if (!followScreen)
-        return _content->SetSize({horizontal, vertical});
-    const Vec2 reference = Canvas::ReferenceResolution;
-    const Canvas* canvas = Object().FindInParents<Canvas>();
-    const Vec2 screen = canvas ? canvas->Size() : reference;
-    if (std::ceil(reference.y * screen.x) == std::ceil(reference.x * screen.y))
-        return;
-    _content->SetSize({screen.x / reference.x * horizontal, screen.y / reference.y * vertical});
+void ResizeCoinShop::SetActiveDescription(bool active) {
+    _descriptPanel->SetActive(active);
 }
 
 void ResizeCoinShop::CheckHasSale() {
     const OfferSettings& offers = Settings::Current().Offers;
     const std::optional<std::string>&coin = offers.SaleCoin, &gem = offers.SaleGem;
-    if (coin == "" && gem == "") {
+    if (coin == "" && gem == "")
         _saleEvent->Object().SetActive(false);
-        // The list takes its own height again.
-        if (_contentSize != Vec2{})
-            ResizeContent(Width, _descriptPanel->ActiveSelf() ? HeightUnderDescription : _contentSize.y, false);
-    } else if (coin == "20" && gem == "30") {
+    else if (coin == "20" && gem == "30")
         SalePackSetting(_tksgivingIcon);
-    } else if (coin == "30" && gem == "40") {
+    else if (coin == "30" && gem == "40")
         SalePackSetting(_xMasIcon);
-    }
 }
 
 void ResizeCoinShop::SalePackSetting(const SpriteRef& titleIcon) {
     _saleEvent->Object().SetActive(true);
     _saleEvent->Sprite = titleIcon;
     _txtTime->SetText(Settings::Current().Offers.SaleTime.value_or(""));
-    ResizeContent(Width, HeightUnderSale, true);
-    // At the reference shape the call above leaves the size alone, and the banner would push the rows off the page.
-    if (_content->Size().y > HeightUnderSale)
-        ResizeContent(Width, HeightUnderSale, false);
 }
 
 // --- The page ---------------------------------------------------------------------------------------------------
@@ -116,7 +120,8 @@ void CoinShopPage::Build() {
     GemFrame = Art("frame_gem");
     FuelFrame = Art("frame_fuel");
 
-    SceneObject& tabs = AddRect(Object(), "Tabs", Place::AlongTop(TabHeight, TabsTop, 25)).Object();
+    SceneObject& tabs =
+        AddRect(Object(), "Tabs", Place::AlongTop(TabHeight, TabsTop, SideMargin - TabGap / 2)).Object();
     _btnCoin = AddTab(tabs, "CoinTab", "金币", TypeReward::Coin, 0);
     _btnGem = AddTab(tabs, "GemTab", "钻石", TypeReward::Gem, 1);
     _btnFuel = AddTab(tabs, "FuleTab", "燃料", TypeReward::Fuel, 2);
@@ -124,10 +129,10 @@ void CoinShopPage::Build() {
     GemTab = _btnGem->Object().Get<TabScript>();
     FuleTab = _btnFuel->Object().Get<TabScript>();
 
-    _resizeShop = AddWidget<ResizeCoinShop>(Object(), "Shop", Place::Fill({25, ListTop, 25, 40}));
+    _resizeShop = AddWidget<ResizeCoinShop>(Object(), "Shop", Place::Fill({SideMargin, ListTop, SideMargin, 40}));
     SceneObject& content = _resizeShop->Content();
     _item = Template::Make("Item", [](SceneObject& object) {
-        object.Add<RectTransform>(Place::Centered({ResizeCoinShop::Width, ShopItem::Height}));
+        object.Add<RectTransform>(Place::Centered({1080 - 2 * SideMargin, ShopItem::Height}));
         object.Add<ShopItem>();
     });
 
@@ -146,7 +151,7 @@ ButtonAnimation& CoinShopPage::AddTab(SceneObject& tabs, std::string name, std::
                                       int column) {
     const float share = 1.0f / 3;
     const Vec2 left{share * float(column), 0}, right{share * float(column + 1), 1};
-    SceneObject& tab = AddRect(tabs, std::move(name), {left, right, Anchor::Center, {}, {-10, 0}}).Object();
+    SceneObject& tab = AddRect(tabs, std::move(name), {left, right, Anchor::Center, {}, {-TabGap, 0}}).Object();
     tab.Add<TabScript>(std::move(title));
     tab.FindChild("Text")->Get<RectTransform>().SetPlace(Place::Fill({110, 0, 20, 10}));
     AddPicture(tab, "Icon", Place::At(Anchor::Left, {76, 76}, {40, 4}),

@@ -11,14 +11,17 @@
 class TabScript;
 class VerticalLayout;
 
-/// The list area: a description over the list on the coin and gem tabs, and a seasonal sale banner over both.
+/// The list area: a description over the list on the coin and gem tabs, and a seasonal sale banner over both. It is as
+/// wide as the tab strip, and its rows share what the banner and the description leave of its height, from their own
+/// height up to the tallest that still looks filled, so that a tall screen shows larger rows rather than an empty
+/// lower half. The whole stands in the middle of the area.
 class ResizeCoinShop : public Widget {
 public:
-    /// The list takes this width, and this height under the description.
-    static constexpr float Width = 1030, HeightUnderDescription = 1075.5f, HeightUnderSale = 1041.7f;
+    /// Of a row. The shortest is `ShopItem::Height`.
+    static constexpr float TallestRow = 380;
+    static constexpr float Spacing = 14, RowSpacing = 10;
 
     void SetActiveDescription(bool active);
-    void ResizeContent(float horizontal, float vertical, bool followScreen);
     /// Shows the banner of the remote sale, hides it when there is none, and leaves it for a sale that it doesn't know.
     void CheckHasSale();
     void SalePackSetting(const SpriteRef& titleIcon);
@@ -31,8 +34,8 @@ public:
 
 private:
     void OnAttach() override;
+    bool UpdateLayout() override;
 
-    Vec2 _contentSize;
     Handle<SceneObject> _descriptPanel;
     Handle<Image> _saleEvent;
     Handle<VerticalLayout> _shopShow;

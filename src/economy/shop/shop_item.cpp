@@ -12,10 +12,15 @@
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int BonusUsed = 1;
 constexpr float AmountIconHeight = 53;
+/// A row taller than its own height shows its picture larger, up to this much, and its amounts by half as much more.
+constexpr float MostPictureScale = 1.4f;
+constexpr float FrameSize = 190, FrameInset = 14, AmountsInset = FrameInset + FrameSize + 10, ButtonRoom = 340;
 constexpr Color GemPriceColor = White;
 
 std::string Amount(int value) {
@@ -47,11 +52,12 @@ void ShopItem::OnAttach() {
     _btnPanel->SizeScaleClick = 0.97f;
     _bg = AddSkin(row, "Bg", Place::Fill(), "plate");
 
-    _frame = AddPicture(row, "Frame", Place::At(Anchor::Left, {190, 190}, {14, 0}));
+    _frame = AddPicture(row, "Frame", Place::At(Anchor::Left, {FrameSize, FrameSize}, {FrameInset, 0}));
     _icon = AddPicture(_frame->Object(), "Icon", Place::Centered({168, 168}));
 
     // The plain amount sits in the middle until a first-buy bonus lifts the doubled one over it.
-    SceneObject& amounts = AddRect(row, "Amounts", Place::Fill({214, 0, 340, 0})).Object();
+    _amounts = AddRect(row, "Amounts", Place::Fill({AmountsInset, 0, ButtonRoom, 0}));
+    SceneObject& amounts = _amounts->Object();
     _bonusInfor = AddEarn(amounts, "Bonus", Place::Centered({420, 80}, {0, 30}), Theme::Headline(62, Theme::Gold));
     _originInfor = AddEarn(amounts, "Origin", Place::Centered({420, 70}), Theme::Headline(54));
     _line =
@@ -79,6 +85,21 @@ void ShopItem::OnAttach() {
     AddText(*_videoIcon, "Text", Place::Centered({120, 64}), "免费", Theme::Headline(50));
     _txtCd = AddText(buy, "Cd", Place::Fill({0, 0, 0, 10}), "", Theme::Headline(52));
     _btnFree = AddButton(row, "Claim", button, "领取", "button_green");
+}
+
+bool ShopItem::UpdateLayout() {
+    const float scale = std::clamp(RectTrans().Size().y / Height, 1.0f, MostPictureScale);
+    if (scale == _pictureScale)
+        return false;
+    _pictureScale = scale;
+    // Pictures turn about their middle; the frame keeps its distance from the row's left edge.
+    _frame->RectTrans().SetPlace(
+        Place::At(Anchor::Left, Vec2(FrameSize * scale), {FrameInset, 0}).WithPivot(Anchor::Center));
+    FitIcon();
+    // The amounts keep clear of the larger picture.
+    _amounts->SetPlace(Place::Fill({FrameInset + FrameSize * scale + 10, 0, ButtonRoom, 0}));
+    _amounts->Object().SetLocalScale(1 + (scale - 1) / 2);
+    return true;
 }
 
 void ShopItem::Appear(float delay) {
@@ -147,9 +168,15 @@ void ShopItem::LoadSkin(const ShopCoinInfor& infor, const SpriteRef& frame) {
 void ShopItem::SetIcon(const ShopCoinInfor& infor) {
     _icon->Sprite = Theme::Picture(infor.Icon);
     _icon->Object().SetActive(bool(_icon->Sprite));
-    // The pictures are drawn at the size at which the row shows them.
-    if (_icon->Sprite)
-        _icon->SetNativeSize();
+    FitIcon();
+}
+
+// The pictures are drawn at the size at which a row of its own height shows them.
+void ShopItem::FitIcon() {
+    if (!_icon->Sprite)
+        return;
+    _icon->SetNativeSize();
+    _icon->RectTrans().SetSize(_icon->RectTrans().Size() * _pictureScale);
 }
 
 void ShopItem::LoadEarnInfor(const ShopCoinInfor& infor, const std::vector<int>& lsBonus, const SpriteRef& earnIcon) {

@@ -49,9 +49,11 @@ public:
 private:
     void OnAttach() override;
     void Start() override;
+    bool UpdateLayout() override;
 
     void LoadSkin(const ShopCoinInfor& infor, const SpriteRef& frame);
     void SetIcon(const ShopCoinInfor& infor);
+    void FitIcon();
     void LoadEarnInfor(const ShopCoinInfor& infor, const std::vector<int>& lsBonus, const SpriteRef& earnIcon);
     void LoadBtnBuy(const ShopCoinInfor& infor);
     void AddEventBtn(ButtonAnimation& btn, std::function<void()> action);
@@ -76,6 +78,9 @@ private:
 
     Handle<Image> _bg, _frame, _icon;
     Handle<SceneObject> _bonusTag, _line;
+    Handle<RectTransform> _amounts;
+    /// Of the picture, on a row taller than its own height.
+    float _pictureScale = 1;
     EarnInfor _bonusInfor, _originInfor;
     Handle<ButtonAnimation> _btnPanel, _btnFree, _btnBuyOther;
     Handle<SceneObject> _gemSet, _videoIcon;

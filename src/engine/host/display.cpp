@@ -37,6 +37,9 @@ struct VideoSystem {
         // Tools have no event loop in which to hear of a signal.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, windowless ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        // The click that brings the window to the front is a tap like any other. SDL would otherwise drop it, and a
+        // player who clicked a button of the game in the background would find the first tap lost.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 

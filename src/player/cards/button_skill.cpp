@@ -10,10 +10,17 @@ void ButtonSkill::OnAttach() {
     _colddownImg = AddWidget<Image>(Object(), "Cooldown", Place::Fill(), "interface/skills/cooldown");
     _colddownImg->Fill = FillFrom::CounterClockwise;
     _numberCountDown = AddWidget<Label>(Object(), "Countdown", Place::Fill(), "", number);
-    _numberItem = AddWidget<Label>(Object(), "Count", Place::At(Anchor::BottomRight, {70, 60}, {8, -6}), "", number);
+    // The count stands on a plate of its own under the ring, clear of it and of the countdown in the middle. The
+    // plate takes no taps: the button is no larger for it.
+    const TextStyle count{.font = Font::Title, .size = 42, .outlineColor = number.outlineColor, .outlineWidth = 4};
+    const Place under = Place::At(Anchor::Bottom, CountPlateSize, {0, -CountBelow});
+    _countPlate = AddWidget<Image>(Object(), "CountPlate", under, "interface/theme/pill");
+    _countPlate->BlocksPointer = false;
+    _numberItem = AddWidget<Label>(Object(), "Count", under, "", count);
     _numberItem->Wrap = false;
     // The count and the cooldown change in the middle of a battle, where no glyph should be made.
     TextLayout::Prewarm("0123456789.", number);
+    TextLayout::Prewarm("0123456789", count);
 
     _buttonActive = Object().GetOrAdd<Button>();
     _buttonActive->OnClick.Add(this, &ButtonSkill::UseItem);
@@ -61,5 +68,7 @@ void ButtonSkill::UseItem() {
 void ButtonSkill::SetBombShow() {
     const int count = function.count ? function.count() : -1;
     _numberItem->SetText(count == -1 ? "" : std::to_string(count));
-    _mainImg->Tint = _boundImg->Tint = _numberItem->Tint = Available() ? White : Color{0.5f, 0.5f, 0.5f};
+    _countPlate->Object().SetActive(count != -1);
+    _mainImg->Tint = _boundImg->Tint = _numberItem->Tint = _countPlate->Tint =
+        Available() ? White : Color{0.5f, 0.5f, 0.5f};
 }

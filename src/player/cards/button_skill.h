@@ -9,6 +9,9 @@
 class ButtonSkill : public Widget {
 public:
     static constexpr Vec2 Size{170, 170};
+    /// The plate of the count, under the button, and how far below the button's bottom its own bottom lies.
+    static constexpr Vec2 CountPlateSize{104, 52};
+    static constexpr float CountBelow = CountPlateSize.y + 4;
 
     struct Function {
         /// The skill.
@@ -50,7 +53,7 @@ private:
     Function function;
     float _currentTime = 0;
     bool _previousThrowBomb = false;
-    Handle<Image> _mainImg, _boundImg, _colddownImg;
+    Handle<Image> _mainImg, _boundImg, _colddownImg, _countPlate;
     Handle<Label> _numberItem, _numberCountDown;
     Handle<Button> _buttonActive;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/widget_tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +16,23 @@ constexpr float FrameOutset = 10;
 constexpr Vec2 SpeechSize{1050, 260};
 /// Between the speech and the edge of the screen, with room for the pilot, who is taller than the bubble.
 constexpr float SpeechMargin = 60;
+
+/// Of the arrow, and between the end of its swing and what it points at.
+constexpr float ArrowSize = 128, ArrowGap = 28;
+
+/// How much of `rect` lies over `other`.
+float OverlapArea(const Rect& rect, const Rect& other) {
+    const float width = std::min(rect.max.x, other.max.x) - std::max(rect.min.x, other.min.x);
+    const float height = std::min(rect.max.y, other.max.y) - std::max(rect.min.y, other.min.y);
+    return std::max(width, 0.0f) * std::max(height, 0.0f);
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& tree) {
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (at == &tree)
+            return true;
+    return false;
+}
 
 /// Darkens all round the rectangle of `gap`.
 void AddShadeAround(SceneObject& gap) {
@@ -26,19 +45,18 @@ void AddShadeAround(SceneObject& gap) {
 
 } // namespace
 
-void TutorialPointer::SetRootPos(PointerPos pointerPos, Vec2 pointedObjPos) {
-    const bool above = pointerPos == PointerPos::TopRight;
-    const Vec2 over = pointedObjPos + Vec2{0, 1};
-    _rootPos = above ? over : 1.75f * pointedObjPos - over;
-    Object().SetLocalRotation(above ? 0 : 180);
+void TutorialPointer::SetRootPos(Vec2 rootPos, Vec2 away) {
+    _rootPos = rootPos;
+    _away = away;
+    // The arrow's picture points down.
+    Object().SetLocalRotation(std::atan2(-away.x, away.y) * 180 / Pi);
     Active(true);
     DoMove();
 }
 
 void TutorialPointer::DoMove() {
-    constexpr float _secondsForOneLength = 0.4f, _distance = 0.12f;
-    const float t = PingPong(Time::RealNow() / _secondsForOneLength, 1);
-    SetPosition(_rootPos + Vec2{0, Lerp(-_distance, _distance, t * t * (3 - 2 * t))});
+    const float t = PingPong(Time::RealNow() / SecondsForOneLength, 1);
+    SetPosition(_rootPos + _away * Lerp(-Swing, Swing, t * t * (3 - 2 * t)));
 }
 
 void TutorialUI::OnAttach() {
@@ -96,6 +114,7 @@ void TutorialUI::Pause() {
 
 void TutorialUI::ShowDescription() {
     constexpr float CharactersPerSecond = 50;
+    _pointedAt.reset();
     CreateHighlight();
     SetPositionCharacter();
     _txtTween.Kill();
@@ -146,7 +165,59 @@ void TutorialUI::FollowTarget() {
             : Vec2{std::clamp(center.x, screen.min.x + half.x, std::max(screen.min.x + half.x, screen.max.x - half.x)),
                    std::clamp(center.y, screen.min.y + half.y, std::max(screen.min.y + half.y, screen.max.y - half.y))};
     _target->SetPosition(framed);
-    _pointer->SetRootPos(CurDescript().PointerPos, center);
+    const Rect pointed = Rect::Around(center, size * Object().Scale());
+    if (std::exchange(_pointedAt, pointed) != pointed)
+        PlacePointer(pointed);
+}
+
+// Beside the target, on the first side where the arrow, all along its swing, stays on the screen and leaves every
+// other button and the speech in view: the side that the text asks for, then those towards the middle of the screen.
+// A button whose rectangle holds the target's is what the target lies on. Where no side is clear, the one that
+// hides least.
+void TutorialUI::PlacePointer(const Rect& pointed) {
+    const float scale = Object().Scale().x;
+    const Rect screen = _btnScreen->RectTrans().WorldRect();
+    std::vector<Rect> others;
+    for (SceneObject* root : {&Scene::Root(), &Scene::PersistentRoot()})
+        for (const Button* button : root->FindAllInChildren<Button>(SceneObject::Among::Active)) {
+            const SceneObject& object = button->Object();
+            const auto* rect = object.Find<RectTransform>();
+            if (!rect || !button->Enabled() || IsWithin(object, Object()) || IsWithin(object, *_trueTarget) ||
+                IsWithin(*_trueTarget, object))
+                continue;
+            const Rect shape = rect->WorldRect();
+            if (!(shape.Contains(pointed.min) && shape.Contains(pointed.max)))
+                others.push_back(shape);
+        }
+    if (speech->Object().ActiveInHierarchy()) {
+        others.push_back(_borderDescription->WorldRect());
+        others.push_back(_character->RectTrans().WorldRect());
+    }
+
+    const Vec2 middle = screen.Center() - pointed.Center();
+    const Vec2 inwards{middle.x < 0 ? -1.0f : 1.0f, 0};
+    const Vec2 up{0, 1};
+    std::vector<Vec2> sides = {up, inwards, -inwards, -up};
+    if (CurDescript().PointerPos == PointerPos::BottomLeft)
+        std::swap(sides[0], sides[3]);
+
+    const float arrow = ArrowSize * scale, reach = (ArrowSize / 2 + ArrowGap) * scale + TutorialPointer::Swing;
+    std::optional<std::pair<float, Vec2>> best;
+    for (const Vec2& away : sides) {
+        const Vec2 root = pointed.Center() + away * (std::abs(Dot(away, pointed.Size())) / 2 + reach);
+        // The whole of the swing.
+        const Vec2 swing = Vec2{std::abs(away.x), std::abs(away.y)} * (2 * TutorialPointer::Swing);
+        const Rect covered = Rect::Around(root, Vec2(arrow) + swing);
+        float hidden = covered.Size().x * covered.Size().y - OverlapArea(covered, screen);
+        for (const Rect& other : others)
+            hidden += OverlapArea(covered, other);
+        if (!best || hidden < best->first)
+            best = {hidden, away};
+        if (hidden <= 0)
+            break;
+    }
+    const Vec2 away = best->second;
+    _pointer->SetRootPos(pointed.Center() + away * (std::abs(Dot(away, pointed.Size())) / 2 + reach), away);
 }
 
 void TutorialUI::SetPositionCharacter() {

@@ -9,14 +9,18 @@
 /// An arrow that swings towards a point.
 class TutorialPointer : public Component {
 public:
-    void SetRootPos(PointerPos pointerPos, Vec2 pointedObjPos);
+    /// Each way from where it rests, in world units, and how long a swing one way takes.
+    static constexpr float Swing = 0.12f, SecondsForOneLength = 0.4f;
+
+    /// It rests at `rootPos` and points back along `away`, a unit direction.
+    void SetRootPos(Vec2 rootPos, Vec2 away);
     void Active(bool active) { Object().SetActive(active); }
     void DoMove();
 
 private:
     void Update() override { DoMove(); }
 
-    Vec2 _rootPos;
+    Vec2 _rootPos, _away{0, 1};
 };
 
 class TutorialUI : public Widget {
@@ -43,6 +47,7 @@ private:
     void CreateHighlight();
     void CreateTarget();
     void FollowTarget();
+    void PlacePointer(const Rect& pointed);
     void SetPositionCharacter();
     void OnScreenClick();
     void OnTargetClick();
@@ -60,6 +65,8 @@ private:
     int _descriptIndex = 0;
     Delegate<> onEnd;
     Handle<SceneObject> ingameTarget, _trueTarget;
+    /// Where the pointer was last placed round, in the world.
+    std::optional<Rect> _pointedAt;
     Tween _txtTween;
     /// To go back to, while a tutorial holds the game.
     std::optional<float> _timeScale;

@@ -50,8 +50,11 @@ void GamePage::Build() {
     });
     AddWidget<StatusController>(hud, "Status", Place::Centered({1600, 220}, {0, 260}));
 
-    auto& bomb = AddWidget<ButtonSkill>(hud, "Bomb", Place::At(Anchor::BottomLeft, ButtonSkill::Size, {30, 60}));
-    auto& skill = AddWidget<ButtonSkill>(hud, "Skill", Place::At(Anchor::BottomRight, ButtonSkill::Size, {-30, 60}));
+    // High enough that the count under each keeps clear of the screen's edge.
+    const float skillsUp = 60 + ButtonSkill::CountBelow - 20;
+    auto& bomb = AddWidget<ButtonSkill>(hud, "Bomb", Place::At(Anchor::BottomLeft, ButtonSkill::Size, {30, skillsUp}));
+    auto& skill =
+        AddWidget<ButtonSkill>(hud, "Skill", Place::At(Anchor::BottomRight, ButtonSkill::Size, {-30, skillsUp}));
     Skills = hud.Add<SkillBar>(bomb, skill);
 
     ButtonAnimation& pause = AddIconButton(hud, "Pause", Place::At(Anchor::TopRight, {104, 104}, {-28, -24}), "pause");
