@@ -93,7 +93,7 @@ TEST_F(ShopTest, AFreeRowGrantsGemsWithoutAPrice) {
 }
 
 // On every screen the list is as wide as the tab strip, and its rows share what the banner and the description leave
-// of the height: the whole fills the area, or its rows are as tall as they go and it stands in the middle. The tabs
+// of the height: the whole fills the area, or its rows are as tall as they go and it starts at the top. The tabs
 // come in an order that shows and hides the description and the banner, which must each give their height back.
 TEST_F(ShopTest, TheListFillsItsAreaOnEveryScreenAndEveryTab) {
     OfferSettings& offers = Settings::Current().Offers;
@@ -147,7 +147,7 @@ TEST_F(ShopTest, TheListFillsItsAreaOnEveryScreenAndEveryTab) {
             if (rowHeight < ResizeCoinShop::TallestRow) {
                 EXPECT_NEAR(top - list.min.y, area.Size().y, 0.5f * unit) << where;
             }
-            EXPECT_NEAR(area.max.y - top, list.min.y - area.min.y, 0.5f * unit) << where;
+            EXPECT_NEAR(area.max.y, top, 0.5f * unit) << where;
         }
     }
     offers = {};

@@ -33,7 +33,7 @@ const char* DescriptionOf(TypeReward tab) {
 void ResizeCoinShop::OnAttach() {
     Widget::OnAttach();
     SceneObject& area = Object();
-    area.Add<VerticalLayout>(LineOptions{.spacing = Spacing, .alignment = Anchor::Center, .stretch = true});
+    area.Add<VerticalLayout>(LineOptions{.spacing = Spacing, .alignment = Anchor::Top, .stretch = true});
     // The layout stretches each part across the area; this is only the width at the reference shape.
     constexpr float width = 1080 - 2 * SideMargin;
     Image& sale = AddPicture(area, "SaleEvent", Place::Centered({width, SaleHeight}));

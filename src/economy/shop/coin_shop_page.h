@@ -14,7 +14,7 @@ class VerticalLayout;
 /// The list area: a description over the list on the coin and gem tabs, and a seasonal sale banner over both. It is as
 /// wide as the tab strip, and its rows share what the banner and the description leave of its height, from their own
 /// height up to the tallest that still looks filled, so that a tall screen shows larger rows rather than an empty
-/// lower half. The whole stands in the middle of the area.
+/// lower half. The whole starts under the tabs.
 class ResizeCoinShop : public Widget {
 public:
     /// Of a row. The shortest is `ShopItem::Height`.
