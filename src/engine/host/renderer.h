@@ -42,11 +42,12 @@ private:
     };
 
     void Draw(const DrawList::Batch& batch);
-    void UseProgram(bool effects, bool twoTextures);
+    void UseProgram(bool effects, bool twoTextures, bool untextured);
     void Bind(const Texture& texture);
     void DropUnusedTextures();
 
-    std::array<Program, 4> programs;
+    /// By their switches; those of one colour with two textures are never made.
+    std::array<Program, 8> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
     std::int64_t frame = 0;
