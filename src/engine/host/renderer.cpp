@@ -146,15 +146,10 @@ std::size_t Upload(const Bitmap& bitmap) {
 } // namespace
 
 Renderer::Renderer() {
-    for (std::size_t variant = 0; variant < programs.size(); ++variant) {
-        // A batch of one colour has no second texture.
-        if ((variant & Untextured) && (variant & TwoTextures))
-            continue;
-        const GLuint name = LinkProgram(int(variant));
-        programs[variant] = {name, glGetUniformLocation(name, "viewScale")};
-        glUseProgram(name);
-        glUniform1i(glGetUniformLocation(name, "second"), 1);
-    }
+    // The splash draws with these from its first frame. Those of one colour are first needed by the menus, and are
+    // linked then, which keeps them out of the time to the first frame.
+    for (int variant = 0; variant < Untextured; ++variant)
+        ProgramFor(variant);
 
     std::vector<GLushort> indices;
     for (int quad = 0; quad < QuadsPerCall; ++quad)
@@ -223,10 +218,21 @@ void Renderer::Draw(const DrawList::Batch& batch) {
 
 void Renderer::UseProgram(bool effects, bool twoTextures, bool untextured) {
     const Program& program =
-        programs[(effects ? Effects : 0) | (twoTextures ? TwoTextures : 0) | (untextured ? Untextured : 0)];
+        ProgramFor((effects ? Effects : 0) | (twoTextures ? TwoTextures : 0) | (untextured ? Untextured : 0));
     const Vec2 scale = 1.0f / Screen::View().max;
     glUseProgram(program.name);
     glUniform2f(program.viewScale, scale.x, scale.y);
+}
+
+const Renderer::Program& Renderer::ProgramFor(int variant) {
+    Program& program = programs[variant];
+    if (!program.name) {
+        program.name = LinkProgram(variant);
+        program.viewScale = glGetUniformLocation(program.name, "viewScale");
+        glUseProgram(program.name);
+        glUniform1i(glGetUniformLocation(program.name, "second"), 1);
+    }
+    return program;
 }
 
 void Renderer::Bind(const Texture& texture) {
