@@ -34,9 +34,23 @@ struct RenderTest : EngineTest {
     Display display{{.windowless = true}};
 };
 
-TEST_F(RenderTest, PaintsOverABlueGround) {
-    Square(Blue);
+// A plain colour is drawn by a program that reads no texture, and must look as a picture of that colour does.
+TEST_F(RenderTest, PaintsOverABlueGroundFromAPictureAndInAPlainColour) {
+    struct Plain : Drawable {
+        void Draw(DrawList& list) override { list.Fill(area, Object().ToWorld(), paint.Tinted(color)); }
+        Rect area;
+        Color color;
+        Paint paint;
+    };
+    const auto plain = [](Rect area, Color color) -> Plain& {
+        Plain& plain = SceneObject::Create("Plain").Add<Plain>();
+        std::tie(plain.area, plain.color) = std::tie(area, color);
+        return plain;
+    };
+    SpriteRenderer& ground = Square(Blue);
     SpriteRenderer& top = Square({200, 100, 0, 255});
+    Plain& plainGround = plain({{-9, -9}, {9, 9}}, Color::Hex(0x0000ff));
+    Plain& plainTop = plain({{-0.5f, -0.5f}, {0.5f, 0.5f}}, Color::Hex(0xc86400));
     const std::pair<Paint, Pixel> cases[] = {{{}, {200, 100, 0}},
                                              {{.tint = {0.5f, 1, 1, 1}}, {100, 100, 0}},
                                              {{.tint = White.WithAlpha(0.5f)}, {100, 50, 127}},
@@ -45,10 +59,17 @@ TEST_F(RenderTest, PaintsOverABlueGround) {
                                              {{.tint = White.WithAlpha(0.5f), .flash = 1}, {128, 128, 255}},
                                              {{.greyscale = 1}, {118, 118, 118}}};
     for (const auto& [paint, wanted] : cases) {
-        std::tie(top.Tint, top.Additive, top.Flash, top.Greyscale) =
-            std::tie(paint.tint, paint.additive, paint.flash, paint.greyscale);
-        EXPECT_THAT(Seen(), Looks(wanted));
-        EXPECT_EQ(display.Stats().drawCalls, 1);
+        for (const bool picture : {true, false}) {
+            ground.SetEnabled(picture);
+            top.SetEnabled(picture);
+            plainGround.SetEnabled(!picture);
+            plainTop.SetEnabled(!picture);
+            std::tie(top.Tint, top.Additive, top.Flash, top.Greyscale) =
+                std::tie(paint.tint, paint.additive, paint.flash, paint.greyscale);
+            plainTop.paint = paint;
+            EXPECT_THAT(Seen(), Looks(wanted)) << (picture ? "from a picture" : "in a plain colour");
+            EXPECT_EQ(display.Stats().drawCalls, 1);
+        }
     }
 }
 

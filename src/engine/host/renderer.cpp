@@ -35,7 +35,9 @@ constexpr const char* VertexShader = R"(
         gl_Position = vec4(position * viewScale, 0.0, 1.0);
     })";
 
-// Without a GPU every instruction here counts, so a batch gets a program with only what it uses.
+// Without a GPU every instruction here counts, so a batch gets a program with only what it uses. Sampling costs the
+// most: a blended layer over the whole window takes many times the CPU with a texture that it takes without one, so
+// quads of one colour, such as the dimmers behind popups, don't read their plain white texture.
 constexpr const char* FragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -47,7 +49,11 @@ constexpr const char* FragmentShader = R"(
     varying vec4 tint;
     varying vec3 flashGreySecond;
     void main() {
+    #if TEXTURED
         vec4 texel = texture2D(first, at);
+    #else
+        vec4 texel = vec4(1.0);
+    #endif
     #if TWO_TEXTURES
         texel = mix(texel, texture2D(second, at), flashGreySecond.z);
     #endif
@@ -59,8 +65,13 @@ constexpr const char* FragmentShader = R"(
         gl_FragColor = result;
     })";
 
-GLuint LinkProgram(bool effects, bool twoTextures) {
-    const std::string switches = fmt::format("#define EFFECTS {:d}\n#define TWO_TEXTURES {:d}\n", effects, twoTextures);
+/// The switches of a program, which add up to its place among the renderer's.
+constexpr int Effects = 1, TwoTextures = 2, Untextured = 4;
+
+GLuint LinkProgram(int variant) {
+    const std::string switches =
+        fmt::format("#define EFFECTS {:d}\n#define TWO_TEXTURES {:d}\n#define TEXTURED {:d}\n",
+                    (variant & Effects) != 0, (variant & TwoTextures) != 0, (variant & Untextured) == 0);
     const GLuint program = glCreateProgram();
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::array sources{switches.c_str(), stage == GL_VERTEX_SHADER ? VertexShader : FragmentShader};
@@ -139,12 +150,10 @@ std::size_t Upload(const Bitmap& bitmap) {
 } // namespace
 
 Renderer::Renderer() {
-    for (std::size_t variant = 0; variant < programs.size(); ++variant) {
-        const GLuint name = LinkProgram(variant & 1, variant & 2);
-        programs[variant] = {name, glGetUniformLocation(name, "viewScale")};
-        glUseProgram(name);
-        glUniform1i(glGetUniformLocation(name, "second"), 1);
-    }
+    // The splash draws with these from its first frame. Those of one colour are first needed by the menus, and are
+    // linked then, which keeps them out of the time to the first frame.
+    for (int variant = 0; variant < Untextured; ++variant)
+        ProgramFor(variant);
 
     std::vector<GLushort> indices;
     for (int quad = 0; quad < QuadsPerCall; ++quad)
@@ -168,7 +177,8 @@ Renderer::~Renderer() {
     for (const auto& [id, texture] : textures)
         glDeleteTextures(1, &texture.name);
     for (const Program& program : programs)
-        glDeleteProgram(program.name);
+        if (program.name)
+            glDeleteProgram(program.name);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteBuffers(1, &indexBuffer);
 }
@@ -225,7 +235,7 @@ void Renderer::Draw(const DrawList::Batch& batch) {
         glActiveTexture(GL_TEXTURE0);
     }
     Bind(*first);
-    UseProgram(batch.effects, second != nullptr);
+    UseProgram(batch.effects, second != nullptr, first == &Texture::Blank() && !second);
     Switch(GL_BLEND, batch.blended);
     Scissor(batch.clip);
 
@@ -236,11 +246,23 @@ void Renderer::Draw(const DrawList::Batch& batch) {
     }
 }
 
-void Renderer::UseProgram(bool effects, bool twoTextures) {
-    const Program& program = programs[(effects ? 1 : 0) + (twoTextures ? 2 : 0)];
+void Renderer::UseProgram(bool effects, bool twoTextures, bool untextured) {
+    const Program& program =
+        ProgramFor((effects ? Effects : 0) | (twoTextures ? TwoTextures : 0) | (untextured ? Untextured : 0));
     const Vec2 scale = 1.0f / Screen::View().max;
     glUseProgram(program.name);
     glUniform2f(program.viewScale, scale.x, scale.y);
+}
+
+const Renderer::Program& Renderer::ProgramFor(int variant) {
+    Program& program = programs[variant];
+    if (!program.name) {
+        program.name = LinkProgram(variant);
+        program.viewScale = glGetUniformLocation(program.name, "viewScale");
+        glUseProgram(program.name);
+        glUniform1i(glGetUniformLocation(program.name, "second"), 1);
+    }
+    return program;
 }
 
 void Renderer::Bind(const Texture& texture) {

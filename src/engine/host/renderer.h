@@ -44,13 +44,16 @@ private:
     };
 
     void Draw(const DrawList::Batch& batch);
-    void UseProgram(bool effects, bool twoTextures);
+    void UseProgram(bool effects, bool twoTextures, bool untextured);
+    /// Links the program when it is first asked for.
+    const Program& ProgramFor(int variant);
     void Bind(const Texture& texture);
     bool MustRead(const Texture& texture) const;
     void ReadPagesAhead(const DrawList& list);
     void DropUnusedTextures();
 
-    std::array<Program, 4> programs;
+    /// By their switches; a batch of one colour has no second texture, so two of them are never made.
+    std::array<Program, 8> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
     /// Pages of this frame that are being decoded meanwhile.
