@@ -237,8 +237,7 @@ TEST_F(TutorialTest, TheOldTutorialCountsForTheFirstNineSteps) {
 TEST_F(TutorialTest, TheSpotlightTakesInACaptionBelowItsButton) {
     OpenMenus();
     Tutorial().MarkDone(TutorialKey::UpgradeShip, false);
-    ButtonAnimation& chest =
-        AddIconButton(*Ui().Pages, "ToTreasurePage", Place::Centered({128, 128}), "chest", "宝箱");
+    ButtonAnimation& chest = AddIconButton(*Ui().Pages, "ToTreasurePage", Place::Centered({128, 128}), "chest", "宝箱");
     ASSERT_TRUE(Tutorial().ShowTutorial(TutorialKey::ToLootBox));
     Run(0.5f);
     const Rect spotlight = Scene::FindObject("Spotlight")->Get<RectTransform>().WorldRect();
