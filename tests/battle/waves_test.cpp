@@ -232,6 +232,26 @@ TEST_F(Waves, ARandomIdleStaysNearHomeAndWithinTheView) {
     }
 }
 
+// A formation's top corners lie just below the score and the pause button: an enemy idling from there goes no higher
+// or further out, where it would sit half out of the view, under the pause button.
+TEST_F(Waves, ARandomIdleKeepsWholeInViewBelowTheTopBar) {
+    Begin(ModePlay::Boss);
+    const Rect view = Screen::View();
+    const Vec2 corner = view.max - Vec2{0.5f, 1};
+    std::vector<Handle<SceneObject>> enemies;
+    for (int i = 0; i < 10; ++i)
+        enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))
+            ->SetPosition(i % 2 ? corner : Vec2{-corner.x, corner.y});
+    EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Random});
+    for (int step = 0; step < 8; ++step) {
+        Run(0.5f);
+        for (const Handle<SceneObject>& enemy : enemies) {
+            EXPECT_LE(std::abs(enemy->Position().x), view.max.x - 0.4f + 1e-4f);
+            EXPECT_LE(enemy->Position().y, view.max.y - 0.9f + 1e-4f);
+        }
+    }
+}
+
 TEST_F(Waves, RocksAndGiftBoxesComeEvenlyAndEndTheirWaveByLeaving) {
     WaveData rocks = WaveOf(WaveType::Rock), boxes = WaveOf(WaveType::GiftBox);
     rocks.Rock = {.StartPosition = {0, 6}, .EndPosition = {6, 0}, .Speed = 1, .NumSmall = 5, .Duration = 4};

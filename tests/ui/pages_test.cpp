@@ -234,6 +234,37 @@ TEST_F(TutorialTest, TheOldTutorialCountsForTheFirstNineSteps) {
     EXPECT_EQ(Saved::ReadInt("TutorialKey"), 0);
 }
 
+// A shortcut's caption hangs below its button: the spotlight takes it in, and doesn't run through its words.
+TEST_F(TutorialTest, TheSpotlightTakesInACaptionBelowItsButton) {
+    OpenMenus();
+    Tutorial().MarkDone(TutorialKey::UpgradeShip, false);
+    ButtonAnimation& chest = AddIconButton(*Ui().Pages, "ToTreasurePage", Place::Centered({128, 128}), "chest", "宝箱");
+    ASSERT_TRUE(Tutorial().ShowTutorial(TutorialKey::ToLootBox));
+    Run(0.5f);
+    const Rect spotlight = Scene::FindObject("Spotlight")->Get<RectTransform>().WorldRect();
+    const Rect caption = chest.Object().FindChild("Text")->Get<RectTransform>().WorldRect();
+    EXPECT_LT(spotlight.min.y, caption.Center().y - caption.Size().y / 4);
+    EXPECT_TRUE(spotlight.Contains(caption.Center()));
+}
+
+// The first battle's aircraft flies in low, where a speech without a target would lie: each of its texts leaves it in
+// view, the one that tells how to steer it too.
+TEST_F(TutorialTest, TheFirstBattlesWordsLeaveTheAircraftInView) {
+    OpenMenus();
+    SceneObject& aircraft = SceneObject::Create("Aircraft");
+    aircraft.SetPosition({0, Screen::View().min.y + 0.8f});
+    ASSERT_TRUE(Tutorial().ShowTutorial(TutorialKey::ShipCore));
+    for (int text = 0; text < 2; ++text) {
+        Run(0.5f);
+        SceneObject& speech = *Scene::FindObject("Speech");
+        for (const SceneObject* part : {&speech, speech.FindChild("Pilot"), speech.FindChild("Room/Bubble")})
+            EXPECT_FALSE(part->Get<RectTransform>().WorldRect().Overlaps(Rect::Around(aircraft.Position(), {1, 1})))
+                << text << " " << part->Name;
+        Tap("Screen");
+    }
+    EXPECT_FALSE(Tutorial().IsShowingTutorial());
+}
+
 // The speech keeps to the screen's edge away from the step's target, off what the target stands under: on the chest
 // page the open button is low and its chest above it, and the chest stays in view on every screen. A step is shown
 // once in a run, so each screen has a run of its own.

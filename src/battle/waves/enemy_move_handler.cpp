@@ -8,11 +8,13 @@
 namespace Brantle {
 namespace {
 
-/// Within the view, so that the enemy can always be reached.
+/// Within the view, so that the enemy can always be reached, and whole in it: clear of the sides, and below the score
+/// and the pause button along the top, which would hide an enemy idling in a top corner.
 Vec2 RandomSpotNear(Vec2 position) {
+    constexpr float Side = 0.4f, Top = 0.9f;
     const Vec2 bounds = Camera::HalfSize();
-    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -bounds.x, bounds.x),
-            std::clamp(position.y + Random::Range(-1.0f, 1.0f), -bounds.y, bounds.y)};
+    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -bounds.x + Side, bounds.x - Side),
+            std::clamp(position.y + Random::Range(-1.0f, 1.0f), -bounds.y, bounds.y - Top)};
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_tweens.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +43,23 @@ void AddShadeAround(SceneObject& gap) {
                               Place{Anchor::BottomLeft, Anchor::TopLeft, Anchor::Right, {}, {Far, 0}},
                               Place{Anchor::BottomRight, Anchor::TopRight, Anchor::Left, {}, {Far, 0}}})
         AddWidget<Image>(gap, "Shade", side, Shade).BlocksPointer = false;
+}
+
+/// The control's rectangle, and the texts that hang outside it, as an icon button's caption does below it: a frame
+/// round the rectangle alone would run through their words.
+Rect ShownArea(const RectTransform& control) {
+    Rect area = control.WorldRect();
+    for (const Label* label : control.Object().FindAllInChildren<Label>(SceneObject::Among::Active)) {
+        const RectTransform& box = label->RectTrans();
+        const Vec2 local = box.LocalRect().Size();
+        if (label->Text().empty() || local.x <= 0 || local.y <= 0)
+            continue;
+        const Rect world = box.WorldRect();
+        const Vec2 scale = world.Size() / local;
+        const Rect words = Rect::Around(world.Center(), glm::min(label->PreferredSize() * scale, world.Size()));
+        area = Rect{glm::min(area.min, words.min), glm::max(area.max, words.max)};
+    }
+    return area;
 }
 
 } // namespace
@@ -153,8 +172,9 @@ void TutorialUI::FollowTarget() {
 
     // What is in the battle has no rectangle, and is about as large as the aircraft.
     const auto* control = _trueTarget->Find<RectTransform>();
-    const Vec2 center = control ? control->WorldRect().Center() : _trueTarget->Position();
-    const Vec2 size = control ? control->WorldRect().Size() / Object().Scale() + 24.0f : Vec2{300, 300};
+    const Rect shown = control ? ShownArea(*control) : Rect{};
+    const Vec2 center = control ? shown.Center() : _trueTarget->Position();
+    const Vec2 size = control ? shown.Size() / Object().Scale() + 24.0f : Vec2{300, 300};
     _target->RectTrans().SetSize(size);
     // A pickup may drop by the edge of the field: the frame then stays whole on the screen, still round it.
     const Vec2 half = (size / 2.0f + FrameOutset) * Object().Scale();
