@@ -161,6 +161,30 @@ TEST_F(RenderTest, PagesThatAFrameWantsAtOnceAreEachReadOnceAndOneThatIsMissingS
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// Such as the sky of a battle on a window of its page's density. Moved by part of a pixel, or tinted, it is sampled as
+// ever.
+TEST_F(RenderTest, AnOpaquePictureLaidTexelForPixelIsCopiedAsItIs) {
+    SpriteRenderer& sky = SceneObject::Create("Sky").Add<SpriteRenderer>("sectors/sector01/background");
+    const Bitmap page = Bitmap::LoadPng(Assets::Folder() + "/art/half/sectors/sector01/background.png");
+    const Bitmap seen = display.Capture();
+    EXPECT_EQ(display.Stats().quadsCopied, 1);
+    ASSERT_EQ(std::pair(seen.width, seen.height), std::pair(page.width, page.height));
+    EXPECT_TRUE(seen.pixels == page.pixels);
+
+    const float pixel = 1 / Screen::PixelsPerUnit();
+    const struct {
+        Vec2 at;
+        Color tint;
+        int copied;
+    } cases[] = {{{pixel, -3 * pixel}, White, 1}, {{pixel / 2, 0}, White, 0}, {{}, {1, 0.9f, 1, 1}, 0}};
+    for (const auto& [at, tint, copied] : cases) {
+        sky.Object().SetPosition(at);
+        sky.Tint = tint;
+        display.Capture();
+        EXPECT_EQ(display.Stats().quadsCopied, copied) << at.x << " " << at.y;
+    }
+}
+
 TEST_F(RenderTest, TextHasItsColourAndOutlineAlsoAfterTheGlyphAtlasFilledUp) {
     const TextStyle style{.size = 200, .outlineColor = Color::Hex(0x0000ff), .outlineWidth = 8};
     SceneObject::Create("Text").Add<TextMesh>("<color=#ff0000>十</color>", style);

@@ -5,6 +5,8 @@
 #include "engine/tween/tween.h"
 #include "framework/events/game_event.h"
 
+#include <cmath>
+
 namespace {
 
 /// Where drifting objects turn round.
@@ -20,7 +22,11 @@ void Settle(const Tracked& owner, float& gameSpeed) {
 void Backdrop::Draw(DrawList& list) {
     const Vec2 fit = Screen::View().Size() / Size();
     const float scale = std::max(fit.x, fit.y);
+    // The sky slides by whole pixels, which lets the renderer copy it where its texels fall one on each pixel.
+    const Vec2 slide = TextureOffset, pixels = Size() * scale * Screen::PixelsPerUnit();
+    TextureOffset = Vec2{std::round(slide.x * pixels.x), std::round(slide.y * pixels.y)} / pixels;
     DrawAt(list, {{scale, 0}, {0, scale}, list.Eye()});
+    TextureOffset = slide;
 }
 
 void BackgroundScroll::AssignVariable(float speed, float gameSpeed) {

@@ -12,6 +12,8 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
+constexpr DrawList::Shade Unshaded{.color = {255, 255, 255, 255}};
+
 // As many as 16-bit indices reach.
 constexpr int QuadsPerCall = 65536 / 4;
 constexpr int FramesToKeepUnusedTextures = 30 * Time::StepsPerSecond;
@@ -62,16 +64,19 @@ constexpr const char* FragmentShader = R"(
         vec3 grey = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
         result.rgb = mix(result.rgb, grey, flashGreySecond.y) + texel.a * flashGreySecond.x;
     #endif
+    #if COPIED
+        result = texel;
+    #endif
         gl_FragColor = result;
     })";
 
-/// The switches of a program, which add up to its place among the renderer's.
-constexpr int Effects = 1, TwoTextures = 2, Untextured = 4;
+/// The switches of a program, which add up to its place among the renderer's. A copy has none of the others.
+constexpr int Effects = 1, TwoTextures = 2, Untextured = 4, Copied = 8;
 
 GLuint LinkProgram(int variant) {
-    const std::string switches =
-        fmt::format("#define EFFECTS {:d}\n#define TWO_TEXTURES {:d}\n#define TEXTURED {:d}\n",
-                    (variant & Effects) != 0, (variant & TwoTextures) != 0, (variant & Untextured) == 0);
+    const std::string switches = fmt::format(
+        "#define EFFECTS {:d}\n#define TWO_TEXTURES {:d}\n#define TEXTURED {:d}\n#define COPIED {:d}\n",
+        (variant & Effects) != 0, (variant & TwoTextures) != 0, (variant & Untextured) == 0, (variant & Copied) != 0);
     const GLuint program = glCreateProgram();
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
         const std::array sources{switches.c_str(), stage == GL_VERTEX_SHADER ? VertexShader : FragmentShader};
@@ -138,13 +143,28 @@ Bitmap ReadPage(const Texture& texture, std::future<Bitmap> ahead) {
     return page;
 }
 
-std::size_t Upload(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return bitmap.pixels.size() * sizeof(Pixel);
+bool Whole(float value) {
+    return std::abs(value - std::round(value)) < 1e-3f;
+}
+
+/// Whether every quad of these lies square on the pixels with one texel on each. Sampling a texel's middle then gives
+/// the texel itself, so the nearest texel gives what four would.
+bool TexelsOnPixels(std::span<const Vertex> vertices, Vec2 textureSize) {
+    for (std::size_t quad = 0; quad < vertices.size(); quad += 4) {
+        for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+            const Vertex& at = vertices[corner];
+            const Vertex& next = vertices[corner % 4 == 3 ? quad : corner + 1];
+            const Vec2 pixel = Screen::ToPixel(at.position) + Screen::Viewport().min, texel = at.uv * textureSize;
+            const Vec2 pixels = Screen::ToPixel(next.position) + Screen::Viewport().min - pixel;
+            const Vec2 texels = next.uv * textureSize - texel;
+            const bool square = std::abs(pixels.x) < 1e-3f || std::abs(pixels.y) < 1e-3f;
+            if (!square || !Whole(pixel.x) || !Whole(pixel.y) || !Whole(texel.x) || !Whole(texel.y) ||
+                std::abs(std::abs(pixels.x) - std::abs(texels.x)) > 1e-3f ||
+                std::abs(std::abs(pixels.y) - std::abs(texels.y)) > 1e-3f)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -198,7 +218,7 @@ void Renderer::Render(const DrawList& list) {
 
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches())
-        Draw(batch);
+        Draw(batch, list.Vertices().subspan(std::size_t(4 * batch.firstQuad), std::size_t(4 * batch.quadCount)));
     reading.clear();
     DropUnusedTextures();
 }
@@ -227,15 +247,28 @@ void Renderer::ReadPagesAhead(const DrawList& list) {
         reading[texture->Id()] = std::async(std::launch::async, Bitmap::LoadPng, PageFile(*texture));
 }
 
-void Renderer::Draw(const DrawList::Batch& batch) {
+void Renderer::Draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
     const auto [first, second] = batch.textures;
     if (second) {
         glActiveTexture(GL_TEXTURE1);
         Bind(*second);
         glActiveTexture(GL_TEXTURE0);
     }
-    Bind(*first);
-    UseProgram(batch.effects, second != nullptr, first == &Texture::Blank() && !second);
+    Uploaded& uploaded = Bind(*first);
+    // An opaque picture laid texel for pixel, such as the sky behind a battle on a window of its page's density, is
+    // copied. llvmpipe fills it at a fraction of what blending four texels costs, for the same pixels.
+    const bool copied = !batch.blended && !batch.effects && !second && first->Opaque() &&
+                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.shade == Unshaded; }) &&
+                        TexelsOnPixels(vertices, uploaded.size);
+    if (uploaded.nearest != copied) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, copied ? GL_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, copied ? GL_NEAREST : GL_LINEAR);
+        uploaded.nearest = copied;
+    }
+    stats.quadsCopied += copied ? batch.quadCount : 0;
+    const bool untextured = first == &Texture::Blank() && !second;
+    UseProgram(copied ? Copied
+                      : (batch.effects ? Effects : 0) | (second ? TwoTextures : 0) | (untextured ? Untextured : 0));
     Switch(GL_BLEND, batch.blended);
     Scissor(batch.clip);
 
@@ -246,9 +279,8 @@ void Renderer::Draw(const DrawList::Batch& batch) {
     }
 }
 
-void Renderer::UseProgram(bool effects, bool twoTextures, bool untextured) {
-    const Program& program =
-        ProgramFor((effects ? Effects : 0) | (twoTextures ? TwoTextures : 0) | (untextured ? Untextured : 0));
+void Renderer::UseProgram(int variant) {
+    const Program& program = ProgramFor(variant);
     const Vec2 scale = 1.0f / Screen::View().max;
     glUseProgram(program.name);
     glUniform2f(program.viewScale, scale.x, scale.y);
@@ -265,7 +297,7 @@ const Renderer::Program& Renderer::ProgramFor(int variant) {
     return program;
 }
 
-void Renderer::Bind(const Texture& texture) {
+Renderer::Uploaded& Renderer::Bind(const Texture& texture) {
     const auto [entry, isNew] = textures.try_emplace(texture.Id());
     Uploaded& uploaded = entry->second;
     if (isNew)
@@ -275,16 +307,29 @@ void Renderer::Bind(const Texture& texture) {
 
     if (texture.Page().empty()) {
         if (isNew || uploaded.version != texture.Version()) {
-            uploaded.bytes = Upload(texture.Pixels());
+            Upload(uploaded, texture.Pixels());
             ++stats.texturesUploaded;
         }
         uploaded.version = texture.Version();
     } else if (uploaded.density != Density(texture)) {
         auto ahead = reading.extract(texture.Id());
-        uploaded.bytes = Upload(ReadPage(texture, ahead ? std::move(ahead.mapped()) : std::future<Bitmap>()));
+        Upload(uploaded, ReadPage(texture, ahead ? std::move(ahead.mapped()) : std::future<Bitmap>()));
         uploaded.density = Density(texture);
         ++stats.pagesLoaded;
     }
+    return uploaded;
+}
+
+void Renderer::Upload(Uploaded& uploaded, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    uploaded.bytes = bitmap.pixels.size() * sizeof(Pixel);
+    uploaded.size = {float(bitmap.width), float(bitmap.height)};
+    uploaded.nearest = false;
 }
 
 void Renderer::DropUnusedTextures() {

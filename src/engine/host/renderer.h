@@ -16,6 +16,8 @@ struct RenderStats {
     /// Of all textures that are held.
     std::size_t textureBytes = 0;
     int textures = 0;
+    /// Drawn by copying their texels, one on each pixel.
+    int quadsCopied = 0;
 };
 
 class Renderer {
@@ -41,19 +43,24 @@ private:
         std::string_view density;
         std::size_t bytes = 0;
         std::int64_t lastUsed = 0;
+        Vec2 size;
+        /// Sampled at the nearest texel, for a copy.
+        bool nearest = false;
     };
 
-    void Draw(const DrawList::Batch& batch);
-    void UseProgram(bool effects, bool twoTextures, bool untextured);
+    void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices);
+    void UseProgram(int variant);
     /// Links the program when it is first asked for.
     const Program& ProgramFor(int variant);
-    void Bind(const Texture& texture);
+    Uploaded& Bind(const Texture& texture);
+    void Upload(Uploaded& uploaded, const Bitmap& bitmap);
     bool MustRead(const Texture& texture) const;
     void ReadPagesAhead(const DrawList& list);
     void DropUnusedTextures();
 
-    /// By their switches; a batch of one colour has no second texture, so two of them are never made.
-    std::array<Program, 8> programs;
+    /// By their switches; a batch of one colour has no second texture, so two of them are never made, and a copy has
+    /// none but its own.
+    std::array<Program, 9> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
     /// Pages of this frame that are being decoded meanwhile.

@@ -66,6 +66,8 @@ public:
         /// The white that is added.
         std::uint8_t flash = 0;
         std::uint8_t greyscale = 0;
+
+        bool operator==(const Shade&) const = default;
     };
 
     struct Vertex {
