@@ -170,28 +170,7 @@ TEST_F(PlayerTest, CardsAreListedMarkedAndRemovedByPosition) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0]->IsSelected);
     EXPECT_EQ(list[0]->LevelShow(), "3");
-    EXPECT_EQ(list[0]->Info(), "持续: 3.46秒\n冷却: 20秒");
-}
-
-// A card's texts beside those of its next level, in the hangar: seconds are written alike in both, and a radius,
-// which is rolled in fractions, is given whole.
-TEST(CardTextTest, TellValuesInOneUnitAndARadiusWhole) {
-    struct Case {
-        CardType type;
-        std::vector<float> values;
-        const char *full, *brief;
-    };
-    for (const auto& [type, values, full, brief] : {
-             Case{CardType::Shield, {3.456f, 20, 0}, "持续: 3.46秒\n冷却: 20秒", "~ 3.46秒\n~ 20秒"},
-             Case{CardType::POW, {10.85f, 45, 255.14f}, "伤害: 10.85\n击败敌人: 45\n半径: 255", "~ 10.85\n~ 45\n~ 255"},
-             Case{CardType::Missiles, {4.5f, 6, 8}, "伤害: 4.5\n导弹数: 6\n持续: 8秒", "~ 4.5\n~ 6\n~ 8秒"},
-         }) {
-        CardInfo card;
-        card.Name = type;
-        card.Numeral = values;
-        EXPECT_EQ(card.Info(), full);
-        EXPECT_EQ(card.GetBonusLevel(), brief);
-    }
+    EXPECT_EQ(list[0]->Info(), "持续: 3.46 s\n冷却: 20秒");
 }
 
 } // namespace

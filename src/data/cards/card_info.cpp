@@ -15,17 +15,17 @@ EffectTexts TextsOf(CardType type) {
     case CardType::CombatPower:
         return {"战斗力 +{0:0}", "~ {0:0}"};
     case CardType::Shield:
-        return {"持续: {0:0.##}秒\n冷却: {1:0.##}秒", "~ {0:0.##}秒\n~ {1:0.##}秒"};
+        return {"持续: {0:0.##} s\n冷却: {1:0.##}秒", "~ {0:0.##} s\n~ {1:0.##} s"};
     case CardType::CooldownBomb:
-        return {"减少 {0:0.##}秒", "~ {0:0.##}秒"};
+        return {"减少 {0:0.##} 秒", "~ {0:0.##} s"};
     case CardType::POW:
-        return {"伤害: {0:0.##}\n击败敌人: {1:0}\n半径: {2:0}", "~ {0:0.##}\n~ {1:0}\n~ {2:0}"};
+        return {"伤害: {0:0.##}\n击败敌人: {1:0}\n半径: {2:0.##}", "~ {0:0.##}\n~ {1:0}\n~ {2:0.##}"};
     case CardType::Missiles:
-        return {"伤害: {0:0.##}\n导弹数: {1:0}\n持续: {2:0}秒", "~ {0:0.##}\n~ {1:0}\n~ {2:0}秒"};
+        return {"伤害: {0:0.##}\n导弹数: {1:0}\n持续: {2:0}秒", "~ {0:0.##}\n~ {1:0}\n~ {2:0}s"};
     case CardType::Life:
         return {"击败敌人: {0:0}", "~ {0:0}"};
     case CardType::CoinBonus:
-        return {"金币加成 +{0:0.##}%", "~ {0:0.##}%"};
+        return {"金币加成 +{0:0.##} %", "~ {0:0.##} %"};
     default:
         return {"目前还没有数据", "目前还没有数据"};
     }

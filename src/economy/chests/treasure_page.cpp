@@ -569,7 +569,7 @@ void TreasurePage::ShowItem(int index, TreasureReward kind, int number, SpriteRe
                                                       : "";
     EarnedCard& slot = Slot(index);
     slot.txtName().SetText(name);
-    slot.txtEffect().SetText(fmt::format("{} +{}", name, number));
+    slot.txtEffect().SetText(fmt::format("{}: + {}", name, number));
     slot.icon().Sprite = std::move(icon);
     slot.frame().Sprite = DataConfig::Instance().BoundCards.front();
     slot.level().SetActive(false);

@@ -97,15 +97,19 @@ void PopupDroidOrShip::OnAttach() {
 
 void PopupDroidOrShip::FillDataShip(bool isLoadShip) {
     _isLoadShip = isLoadShip;
-    _mainText->SetText(isLoadShip ? "选择战机" : "选择僚机");
+    _mainText->SetText(isLoadShip ? "SELECT SHIP" : "SELECT DRONE");
     GameHelper::DeleteImmediateAllChilds(*_content);
-    // The level as the hangar shows it, out of its rank's cap.
-    const GameData& data = GameData::Instance();
-    for (const auto& craft : isLoadShip ? data.GetDataShip() : data.GetDataDrone())
-        AddTile(craft->OrderInList(), craft->LevelShow(), craft->BorderShow());
+    const auto ships = ShipsUpgradeData::Instance();
+    const auto drones = DronesUpgradeData::Instance();
+    if (isLoadShip)
+        for (const ShipUpgradeData& row : ships->Ships)
+            AddTile(row.Id, row.LevelCount(), row.Star);
+    else
+        for (const DroneUpgradeData& row : drones->Drones)
+            AddTile(row.Id, row.LevelCount(), row.NumberStar);
 }
 
-void PopupDroidOrShip::AddTile(int index, const std::string& levelShown, int stars) {
+void PopupDroidOrShip::AddTile(int index, int levels, int stars) {
     const int level = GameData::Instance().CurrentAircraftData.List(_isLoadShip).at(index).Level;
     ButtonAnimation& button = AddTapArea(*_content, Format("Craft{0}", index));
     button.OnClick.Add(this, [this, index] { SetShipDrone(index); });
@@ -114,7 +118,8 @@ void PopupDroidOrShip::AddTile(int index, const std::string& levelShown, int sta
     auto& figure = AddWorldSpace(tile, "Figure", {0, 48}, _isLoadShip ? 0.95f : 1.6f).Add<Skeleton>();
     ShowCraft(figure, _isLoadShip, index);
     AddText(tile, "Name", Place::AlongBottom(54, 62), CraftName(_isLoadShip, index), Theme::Headline(42));
-    AddText(tile, "Level", Place::AlongBottom(46, 20), level < 0 ? "未拥有" : levelShown, Theme::Hint);
+    AddText(tile, "Level", Place::AlongBottom(46, 20), level < 0 ? "未拥有" : Format("{0}/{1}", level, levels),
+            Theme::Hint);
     if (level < 0) {
         figure.Tint = {0.45f, 0.5f, 0.6f};
         AddPicture(tile, "Lock", Place::At(Anchor::TopRight, {68, 68}, {-16, -16}), Theme::Icon("lock"));

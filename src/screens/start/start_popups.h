@@ -44,7 +44,7 @@ public:
 
 private:
     void OnAttach() override;
-    void AddTile(int index, const std::string& levelShown, int stars);
+    void AddTile(int index, int levels, int stars);
 
     Handle<Label> _mainText;
     Handle<SceneObject> _content;

@@ -38,12 +38,9 @@ float ShareDone() {
         left += boss->Object().Get<EnemyBase>().CurHp;
         whole += boss->Object().Get<EnemyBase>().Hp;
     }
-    // The waves cleared, and of the wave that is fighting the share of its bosses' health that is gone: a loss to a
-    // level's last boss is most of the level, not what was taken off the boss alone.
     const GamePlayState& state = GamePlayState::Instance();
     const LevelRef level = LevelService::Instance().GetById(state.CurrentLevelSelect);
-    const float boss = whole > 0 ? 1 - left / whole : 0;
-    return Clamp01((float(state.Wave - 1) + boss) / float(level->Waves.size()));
+    return Clamp01(whole > 0 ? 1 - left / whole : float(state.Wave - 1) / float(level->Waves.size()));
 }
 
 } // namespace
