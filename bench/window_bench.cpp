@@ -61,7 +61,7 @@ struct Loads {
 };
 
 struct Figures {
-    int frames = 0, withinBudget = 0, stepsDropped = 0;
+    int frames = 0, withinBudget = 0, stepsDropped = 0, copying = 0;
     double wallSeconds = 0, cpuSeconds = 0, worstMs = 0;
     std::int64_t pagesLoaded = 0, texturesUploaded = 0;
     Loads before, after;
@@ -72,6 +72,7 @@ struct Figures {
         state.counters["within_16.7ms_pct"] = 100.0 * withinBudget / frames;
         state.counters["worst_frame_ms"] = worstMs;
         state.counters["steps_dropped"] = stepsDropped;
+        state.counters["copying_pct"] = 100.0 * copying / frames;
         state.counters["rss_mib"] = StatusMiB("VmRSS");
         state.counters["peak_rss_mib"] = StatusMiB("VmHWM");
         state.counters["pages_loaded"] = double(pagesLoaded);
@@ -139,6 +140,7 @@ struct WindowedGame {
             figures.worstMs = std::max(figures.worstMs, ms);
             figures.pagesLoaded += display.Stats().pagesLoaded;
             figures.texturesUploaded += display.Stats().texturesUploaded;
+            figures.copying += display.Stats().quadsCopied > 0;
             std::this_thread::sleep_until(pacer.NextDue());
         }
         figures.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
