@@ -230,9 +230,12 @@ bool Renderer::MustRead(const Texture& texture) const {
     return entry == textures.end() || entry->second.density != Density(texture);
 }
 
-// A scene's first frame may want several pages at once, the splash's three, a battle's four or five. Decoding is
-// most of their cost, and each decodes on a core of its own.
+// The game's first frame wants the splash's three pages at once. Decoding is most of their cost, and each decodes on
+// a core of its own. Later scenes read theirs one by one: pages decoded side by side each hold their memory at the same
+// time, and a battle's are large.
 void Renderer::ReadPagesAhead(const DrawList& list) {
+    if (frame > 1)
+        return;
     std::vector<const Texture*> wanted;
     const auto want = [&](const Texture* texture) {
         if (texture && MustRead(*texture) && std::ranges::find(wanted, texture) == wanted.end())
