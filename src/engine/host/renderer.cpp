@@ -218,7 +218,7 @@ void Renderer::Render(const DrawList& list) {
 
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches())
-        Draw(batch, list.Vertices().subspan(std::size_t(4 * batch.firstQuad), std::size_t(4 * batch.quadCount)));
+        Draw(batch, list.Vertices().subspan(4 * std::size_t(batch.firstQuad), 4 * std::size_t(batch.quadCount)));
     reading.clear();
     DropUnusedTextures();
 }
