@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 
@@ -143,6 +144,16 @@ Bitmap ReadPage(const Texture& texture, std::future<Bitmap> ahead) {
     return page;
 }
 
+/// On a thread that SDL didn't start, which would keep SDL's error text for the thread once it ends.
+Bitmap LoadPngApart(const std::string& file) {
+    struct Cleanup {
+        Cleanup() = default;
+        Cleanup(const Cleanup&) = delete;
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
+    return Bitmap::LoadPng(file);
+}
+
 bool Whole(float value) {
     return std::abs(value - std::round(value)) < 1e-3f;
 }
@@ -247,7 +258,7 @@ void Renderer::ReadPagesAhead(const DrawList& list) {
     if (wanted.size() < 2)
         return;
     for (const Texture* texture : wanted)
-        reading[texture->Id()] = std::async(std::launch::async, Bitmap::LoadPng, PageFile(*texture));
+        reading[texture->Id()] = std::async(std::launch::async, LoadPngApart, PageFile(*texture));
 }
 
 void Renderer::Draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
