@@ -70,21 +70,7 @@ bool ResizeCoinShop::UpdateLayout() {
     for (const SceneObject* child : Object().Children())
         if (child->ActiveSelf() && child != &Content())
             room -= child->Get<RectTransform>().Size().y + Spacing;
-    std::vector<RectTransform*> rows;
-    for (SceneObject* child : Content().Children())
-        if (child->ActiveSelf())
-            rows.push_back(&child->Get<RectTransform>());
-    if (rows.empty())
-        return false;
-    const float count = float(rows.size());
-    const float height = std::clamp((room - RowSpacing * (count - 1)) / count, ShopItem::Height, TallestRow);
-    bool changed = false;
-    for (RectTransform* row : rows)
-        if (row->Size().y != height) {
-            row->SetHeight(height);
-            changed = true;
-        }
-    return changed;
+    return ShareHeight(Content(), room, RowSpacing, ShopItem::Height, TallestRow);
 }
 
 void ResizeCoinShop::SetActiveDescription(bool active) {

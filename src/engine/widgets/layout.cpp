@@ -1,5 +1,7 @@
 #include "engine/widgets/layout.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The top left corner of a block with `spare` room around it, measured rightwards and downwards.
@@ -98,4 +100,22 @@ Vec2 GridLayout::Arrange(const Items& items) {
     for (int i = 0; i < count; ++i)
         Put(*items[i], first + pitch * Vec2(i % columns, i / columns), options.cellSize);
     return block + options.padding.Total();
+}
+
+bool ShareHeight(SceneObject& list, float room, float spacing, float least, float most) {
+    std::vector<RectTransform*> rows;
+    for (SceneObject* child : list.Children())
+        if (child->ActiveSelf())
+            rows.push_back(&child->Get<RectTransform>());
+    if (rows.empty())
+        return false;
+    const float count = float(rows.size());
+    const float height = std::clamp((room - spacing * (count - 1)) / count, least, most);
+    bool changed = false;
+    for (RectTransform* row : rows)
+        if (row->Size().y != height) {
+            row->SetHeight(height);
+            changed = true;
+        }
+    return changed;
 }

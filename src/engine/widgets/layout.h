@@ -17,6 +17,10 @@ protected:
 
 enum class Axes { Horizontal, Vertical, Both };
 
+/// Gives each shown child of `list` an equal share of `room`, less `spacing` between them, kept within `least` and
+/// `most`: on a tall screen a short list shows larger rows rather than an empty lower half. Whether any height changed.
+bool ShareHeight(SceneObject& list, float room, float spacing, float least, float most);
+
 /// Gives its rectangle the preferred size of the label or group on the same object.
 class ContentFitter final : public Widget {
 public:

@@ -30,21 +30,7 @@ constexpr float CardSpacing = 36, TallestCard = 560;
 /// filled: a tall screen shows larger cards in the middle of the page, not three small ones under its top.
 class ShareOfHeight final : public Widget {
     bool UpdateLayout() override {
-        std::vector<RectTransform*> cards;
-        for (SceneObject* child : Object().Children())
-            if (child->ActiveSelf())
-                cards.push_back(&child->Get<RectTransform>());
-        if (cards.empty())
-            return false;
-        const float share = (RectTrans().Size().y - CardSpacing * float(cards.size() - 1)) / float(cards.size());
-        const float height = std::clamp(share, DailyChallengePanel::Height, TallestCard);
-        bool changed = false;
-        for (RectTransform* card : cards)
-            if (card->Size().y != height) {
-                card->SetSize({card->Size().x, height});
-                changed = true;
-            }
-        return changed;
+        return ShareHeight(Object(), RectTrans().Size().y, CardSpacing, DailyChallengePanel::Height, TallestCard);
     }
 };
 
