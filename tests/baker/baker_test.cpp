@@ -52,6 +52,18 @@ TEST_F(BakerTest, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
     EXPECT_FALSE(std::filesystem::exists(output + "art/full/b-0.png"));
 }
 
+TEST_F(BakerTest, ASpriteWithWideClearGapsIsDescribedInItsPaintedPieces) {
+    Sheet("a/lane",
+          "<symbol id='far' viewBox='-50 -200 100 400'><circle cy='-150' r='10'/><circle cx='20' cy='100' r='10'/>"
+          "<circle cx='-20' cy='100' r='10'/></symbol>"
+          "<symbol id='near' viewBox='-50 -200 100 400'><circle cy='-15' r='10'/><circle cy='15' r='10'/></symbol>");
+    Bake();
+    const Json sprites = Json::parse(ReadFile(output + "art/a.json").value());
+    // Each circle with a rim; the two below are nearer each other than a cut is worth.
+    EXPECT_EQ(sprites["a/lane/far"]["Pieces"], Json::parse("[[-12,-162,24,24],[-32,88,64,24]]"));
+    EXPECT_FALSE(sprites["a/lane/near"].contains("Pieces")) << "One piece";
+}
+
 TEST_F(BakerTest, MaterialsAreMergedAndAStripKeepsItsEdges) {
     Sheet("materials",
           "<defs><style>.paint { fill: blue; fill-opacity: .5 }</style>"

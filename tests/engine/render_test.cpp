@@ -126,6 +126,23 @@ TEST_F(RenderTest, ATextureOffsetWrapsThePictureDownwards) {
     EXPECT_EQ(Seen({0, -0.4f}), Green);
 }
 
+TEST_F(RenderTest, ASpriteInPiecesFillsOnlyThemAlsoWhenItWraps) {
+    auto sprite = std::make_shared<Sprite>(*Sprite::FromBitmap({180, 180, Green}));
+    sprite->pieces = {{{-90, 30}, {-30, 90}}, {{30, -90}, {90, -30}}};
+    auto& picture = SceneObject::Create("Pieces").Add<SpriteRenderer>(sprite);
+    EXPECT_EQ(Seen({-0.33f, 0.33f}), Green);
+    EXPECT_EQ(Seen({0.33f, -0.33f}), Green);
+    EXPECT_NE(Seen(), Green);
+    EXPECT_NE(Seen({-0.33f, -0.33f}), Green);
+    EXPECT_EQ(display.Stats().quads, 2);
+
+    picture.TextureOffset = {0, 0.5f};
+    EXPECT_EQ(Seen({-0.33f, -0.17f}), Green);
+    EXPECT_EQ(Seen({0.33f, 0.17f}), Green) << "Wrapped round from the bottom";
+    EXPECT_NE(Seen({-0.33f, 0.33f}), Green);
+    EXPECT_NE(Seen({0.33f, -0.33f}), Green);
+}
+
 TEST_F(RenderTest, ABusyBattleTakesFewCallsAndLoadsNothingOncePreloaded) {
     Sprite::Preload({"battle", "sectors/sector01"});
     display.Render();

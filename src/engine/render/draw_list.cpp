@@ -56,17 +56,26 @@ void DrawList::Clear() {
 
 void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Paint& paint) {
     constexpr float Scale = 1 / ArtUnitsPerWorldUnit;
-    Add(*sprite.texture, sprite.uv, {sprite.trimmed.min * Scale, sprite.trimmed.max * Scale}, toWorld, paint);
+    if (sprite.pieces.empty()) {
+        Add(*sprite.texture, sprite.uv, {sprite.trimmed.min * Scale, sprite.trimmed.max * Scale}, toWorld, paint);
+        return;
+    }
+    for (const Rect& piece : sprite.pieces)
+        Add(*sprite.texture, {sprite.UvAt(piece.min), sprite.UvAt(piece.max)}, {piece.min * Scale, piece.max * Scale},
+            toWorld, paint);
 }
 
 void DrawList::AddPart(const Sprite& sprite, const Rect& part, const Rect& target, const Affine& toWorld,
                        const Paint& paint) {
-    const Rect held = Intersection(part, sprite.trimmed);
-    if (IsEmpty(held))
-        return;
     const Vec2 stretch = target.Size() / part.Size();
-    Add(*sprite.texture, {sprite.UvAt(held.min), sprite.UvAt(held.max)},
-        {target.min + (held.min - part.min) * stretch, target.max + (held.max - part.max) * stretch}, toWorld, paint);
+    for (const Rect& piece : sprite.Painted()) {
+        const Rect held = Intersection(part, piece);
+        if (IsEmpty(held))
+            continue;
+        Add(*sprite.texture, {sprite.UvAt(held.min), sprite.UvAt(held.max)},
+            {target.min + (held.min - part.min) * stretch, target.max + (held.max - part.max) * stretch}, toWorld,
+            paint);
+    }
 }
 
 void DrawList::Fill(const Rect& target, const Affine& toWorld, const Paint& paint) {

@@ -10,9 +10,11 @@ struct BakedSprite {
     std::string page;
     bool opaque = false;
     std::array<float, 4> frame{}, trimmed{}, uv{}, slice{};
+    std::vector<std::array<float, 4>> pieces;
 
     void Fields(Archive& archive) {
         archive("Page", page)("Opaque", opaque)("Frame", frame)("Trimmed", trimmed)("Uv", uv)("Slice", slice);
+        archive("Pieces", pieces);
     }
 };
 
@@ -37,10 +39,13 @@ std::map<std::string, SpriteRef> ReadCatalogue() {
             if (!texture)
                 texture = std::make_shared<Texture>(baked.page, baked.opaque);
             const auto [u, v, width, height] = baked.uv;
+            std::vector<Rect> pieces;
+            std::ranges::transform(baked.pieces, std::back_inserter(pieces), TurnedUp);
             sprites[path] = std::make_shared<Sprite>(
                 Sprite{.path = path,
                        .frame = TurnedUp(baked.frame),
                        .trimmed = TurnedUp(baked.trimmed),
+                       .pieces = std::move(pieces),
                        .borders = {baked.slice[0], baked.slice[1], baked.slice[2], baked.slice[3]},
                        .uv = {{u, v + height}, {u + width, v}},
                        .texture = texture});

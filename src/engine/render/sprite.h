@@ -5,6 +5,8 @@
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 
+#include <span>
+
 /// Art is drawn in the units of the interface canvas.
 inline constexpr float ArtUnitsPerWorldUnit = 180;
 
@@ -22,6 +24,9 @@ struct Sprite {
     Rect frame;
     /// The part of the frame that isn't transparent, which is all that the atlas holds. A sliced sprite is kept whole.
     Rect trimmed;
+    /// Where `trimmed` holds painted parts with wide clear gaps between them: those parts, all that drawing the sprite
+    /// needs to fill. Empty when it is one piece.
+    std::vector<Rect> pieces;
     /// What keeps its size when a widget stretches the sprite.
     Borders borders;
     /// Where the corners `min` and `max` of `trimmed` lie in the texture.
@@ -32,6 +37,8 @@ struct Sprite {
     Vec2 WorldSize() const { return Size() / ArtUnitsPerWorldUnit; }
     /// From (0, 0) at the frame's bottom left to (1, 1).
     Vec2 Pivot() const { return -frame.min / Size(); }
+    /// What drawing the sprite fills: its pieces, or else its trimmed box.
+    std::span<const Rect> Painted() const { return pieces.empty() ? std::span(&trimmed, 1) : std::span(pieces); }
     bool Sliced() const { return borders.left + borders.top + borders.right + borders.bottom > 0; }
     /// Where a point within `trimmed` lies in the texture.
     Vec2 UvAt(Vec2 point) const { return uv.min + (point - trimmed.min) / trimmed.Size() * uv.Size(); }

@@ -224,6 +224,8 @@ private:
         catalogue[path] = {{"Page", page},          {"Opaque", sprite.picture && sprite.pixels.Opaque()},
                            {"Frame", sprite.frame}, {"Trimmed", sprite.trimmed},
                            {"Slice", sprite.slice}, {"Uv", uv}};
+        if (const auto pieces = PaintedPieces(sprite); !pieces.empty())
+            catalogue[path]["Pieces"] = pieces;
     }
 
     void SavePage(const std::string& name, const Canvas& full, const Canvas& half) {

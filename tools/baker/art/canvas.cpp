@@ -13,9 +13,13 @@ bool Canvas::Opaque() const {
 }
 
 Box Canvas::Covered() const {
-    int left = width, top = height, right = 0, bottom = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    return Covered({0, 0, width, height});
+}
+
+Box Canvas::Covered(Box within) const {
+    int left = within.x + within.width, top = within.y + within.height, right = 0, bottom = 0;
+    for (int y = within.y; y < within.y + within.height; ++y) {
+        for (int x = within.x; x < within.x + within.width; ++x) {
             if (At(x, y)[3] > 0) {
                 left = std::min(left, x);
                 top = std::min(top, y);

@@ -25,6 +25,7 @@ public:
     bool Opaque() const;
     /// Around all that is not transparent; without a size when nothing is.
     Box Covered() const;
+    Box Covered(Box within) const;
     Canvas Cropped(Box box) const;
     /// Of a canvas whose sides are even.
     Canvas Halved() const;

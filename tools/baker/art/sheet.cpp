@@ -126,17 +126,65 @@ Canvas DrawFrame(const std::string& library, const Sheet::Symbol& symbol, const 
     return Rasterize(svg, width + 2 * margin, height + 2 * margin).Cropped({margin, margin, width, height});
 }
 
-/// Leaves a clear rim, one pixel wide at half density, so that the edges stay smooth when the sprite turns.
-void Trim(DrawnSprite& sprite) {
-    const Canvas& whole = sprite.pixels;
-    const Box covered = whole.Covered();
+/// Widens `covered` by a clear rim, one pixel wide at half density, so that the edges stay smooth when the sprite
+/// turns; its sides stay even, so that it halves to whole pixels.
+Box WithRim(const Box& covered, const Canvas& canvas) {
     const int left = std::max(covered.x - 2, 0) & ~1, top = std::max(covered.y - 2, 0) & ~1;
-    const int right = std::min((covered.x + covered.width + 3) & ~1, whole.Width());
-    const int bottom = std::min((covered.y + covered.height + 3) & ~1, whole.Height());
-    const auto [x, y, width, height] = sprite.frame;
-    const double across = width / whole.Width(), down = height / whole.Height();
-    sprite.trimmed = {x + left * across, y + top * down, (right - left) * across, (bottom - top) * down};
-    sprite.pixels = whole.Cropped({left, top, right - left, bottom - top});
+    const int right = std::min((covered.x + covered.width + 3) & ~1, canvas.Width());
+    const int bottom = std::min((covered.y + covered.height + 3) & ~1, canvas.Height());
+    return {left, top, right - left, bottom - top};
+}
+
+/// `box` of the pixels that lie over `area`, in the art units of `area`.
+std::array<double, 4> InArtUnits(const Box& box, const Canvas& pixels, const std::array<double, 4>& area) {
+    const auto [x, y, width, height] = area;
+    const double across = width / pixels.Width(), down = height / pixels.Height();
+    return {x + box.x * across, y + box.y * down, box.width * across, box.height * down};
+}
+
+void Trim(DrawnSprite& sprite) {
+    const Box kept = WithRim(sprite.pixels.Covered(), sprite.pixels);
+    sprite.trimmed = InArtUnits(kept, sprite.pixels, sprite.frame);
+    sprite.pixels = sprite.pixels.Cropped(kept);
+}
+
+// A clear gap narrower than this many pixels is cheaper to fill than to draw round.
+constexpr int LeastGap = 24;
+constexpr std::size_t MostPieces = 8;
+
+/// The longest run of clear rows (`across`) or columns within `box`, as its start and length.
+std::pair<int, int> WidestGap(const Canvas& pixels, const Box& box, bool across) {
+    const int lines = across ? box.height : box.width, span = across ? box.width : box.height;
+    std::pair<int, int> widest{0, 0};
+    for (int line = 0, start = 0; line <= lines; ++line) {
+        bool clear = line < lines;
+        for (int along = 0; clear && along < span; ++along)
+            clear = (across ? pixels.At(box.x + along, box.y + line) : pixels.At(box.x + line, box.y + along))[3] == 0;
+        if (!clear) {
+            if (line - start > widest.second)
+                widest = {start, line - start};
+            start = line + 1;
+        }
+    }
+    return widest;
+}
+
+/// Cuts the painted part of `box` along its widest clear gaps, until none is wide enough.
+void Cut(const Canvas& pixels, const Box& within, std::vector<Box>& pieces) {
+    const Box box = pixels.Covered(within);
+    if (box.width == 0)
+        return;
+    const auto [row, rows] = WidestGap(pixels, box, true);
+    const auto [column, columns] = WidestGap(pixels, box, false);
+    if (std::max(rows, columns) < LeastGap) {
+        pieces.push_back(box);
+    } else if (rows >= columns) {
+        Cut(pixels, {box.x, box.y, box.width, row}, pieces);
+        Cut(pixels, {box.x, box.y + row + rows, box.width, box.height - row - rows}, pieces);
+    } else {
+        Cut(pixels, {box.x, box.y, column, box.height}, pieces);
+        Cut(pixels, {box.x + column + columns, box.y, box.width - column - columns, box.height}, pieces);
+    }
 }
 
 DrawnSprite DrawSprite(const std::string& library, const Sheet::Symbol& symbol) {
@@ -190,6 +238,25 @@ void Sheet::Inherit(const Sheet& materials) {
     // Of two styles the later holds, but of two definitions the earlier.
     styles.insert(0, materials.styles);
     definitions += materials.definitions;
+}
+
+std::vector<std::array<double, 4>> PaintedPieces(const DrawnSprite& sprite) {
+    if (sprite.picture || std::ranges::max(sprite.slice) > 0)
+        return {};
+    const Canvas& pixels = sprite.pixels;
+    std::vector<Box> pieces;
+    Cut(pixels, {0, 0, pixels.Width(), pixels.Height()}, pieces);
+    double painted = 0;
+    for (Box& piece : pieces) {
+        piece = WithRim(piece, pixels);
+        painted += double(piece.width) * piece.height;
+    }
+    if (pieces.size() < 2 || pieces.size() > MostPieces || painted > 0.5 * pixels.Width() * pixels.Height())
+        return {};
+    std::vector<std::array<double, 4>> boxes(pieces.size());
+    std::ranges::transform(pieces, boxes.begin(),
+                           [&](const Box& piece) { return InArtUnits(piece, pixels, sprite.trimmed); });
+    return boxes;
 }
 
 std::vector<DrawnSprite> DrawSprites(const Sheet& sheet) {

@@ -34,5 +34,10 @@ struct DrawnSprite {
     Canvas pixels;
 };
 
+/// The painted parts of a trimmed sprite, each with the clear rim that `trimmed` has, in the same units: drawing these
+/// alone spares filling the clear gaps between them. Empty where the sprite is one piece, or its pieces would cover
+/// most of it anyway.
+std::vector<std::array<double, 4>> PaintedPieces(const DrawnSprite& sprite);
+
 /// Throws an error that names the symbol.
 std::vector<DrawnSprite> DrawSprites(const Sheet& sheet);
