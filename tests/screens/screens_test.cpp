@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "framework/utilities/networks.h"
 #include "platform/publisher/tolvik_sdk.h"
 #include "screens/bars/bottom_bar.h"
@@ -76,6 +77,53 @@ TEST_F(MenusTest, EveryTabsBadgeLiesWithinTheScreen) {
         const Rect rect = dot.Get<RectTransform>().WorldRect();
         EXPECT_GE(rect.min.x, screen.min.x) << badge;
         EXPECT_LE(rect.max.x, screen.max.x) << badge;
+    }
+}
+
+/// A page under the bars, with a title and a back button, as the spin page and the shop have.
+struct TitledPage : PageBase {
+    void Build() override {
+        _btnBack = AddHeader(Object(), "幸运转盘");
+        FadeIn();
+    }
+};
+
+/// Where the glyphs of a centred one-line text lie.
+Rect Ink(const Label& text) {
+    return Rect::Around(text.RectTrans().WorldRect().Center(), text.Layout().Size() * text.Object().Scale());
+}
+
+// Fuel that is gained floats clear of the time to the next refill, which is shown while the tank is not full, and
+// clear of the header of the page beneath, on the narrowest, usual and widest screens.
+TEST_F(MenusTest, FuelGainedFloatsClearOfTheRefillTimeAndThePagesHeader) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        OpenMenus([](UIManager& ui) {
+            ui.SpinPage = AddPage<TitledPage>(*ui.Pages, "Spin");
+            AddBars(ui);
+        });
+        Ui().SpinPage->ShowPage();
+        Player().UseFuel(10);
+        Run(1);
+        SceneObject& fuel = *Ui().Bars->FindChild("TopBar/Fuel");
+        const Label& time = fuel.FindChild("Next")->Get<Label>();
+        const Label& gain = fuel.FindChild("Gain")->Get<Label>();
+        ASSERT_TRUE(time.Object().ActiveInHierarchy());
+        const auto boxOf = [](const char* part) { return Scene::FindObject(part)->Get<RectTransform>().WorldRect(); };
+        const std::pair<const char*, Rect> others[] = {
+            {"the refill time", Ink(time)}, {"the back button", boxOf("Back")}, {"the title", boxOf("Ribbon")}};
+        for (const int amount : {3, 20}) {
+            Player().AddFuel(amount);
+            Run(0);
+            ASSERT_TRUE(gain.Object().ActiveInHierarchy());
+            for (float shown = 0; gain.Object().ActiveInHierarchy(); shown += 1 / 30.0f) {
+                for (const auto& [other, rect] : others)
+                    EXPECT_FALSE(Ink(gain).Overlaps(rect))
+                        << width << "x" << height << ": + " << amount << " over " << other << " at " << shown << " s";
+                Run(1 / 30.0f);
+            }
+            Player().UseFuel(amount);
+        }
     }
 }
 

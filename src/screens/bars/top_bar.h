@@ -16,6 +16,8 @@ public:
 
 private:
     void OnAttach() override;
-    DataShow& AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const);
+    /// Its gains appear at `gained`.
+    DataShow& AddCounter(DataType type, TypeReward currency, void (TopBarController::*onClick)() const,
+                         const Place& gained);
     static void OpenShop(TypeReward currency);
 };

@@ -30,10 +30,10 @@ void EffectCurrency::OnAttach() {
     DataSignals::OnCurrencyMoved->Add(this, [this](AllRewardType type, int n) { SetUp(TypeReward(type), n); });
 }
 
-void EffectCurrency::SetCounter(TypeReward currency, SceneObject& counter, SceneObject& icon) {
+void EffectCurrency::SetCounter(TypeReward currency, SceneObject& counter, SceneObject& icon, const Place& amount) {
     Counter& entry = counters.at(int(currency));
     entry.icon = icon;
-    entry.amount = AddText(counter, "Gain", Place::AlongBottom(60, -50), "", Theme::Headline(44, Theme::Green));
+    entry.amount = AddText(counter, "Gain", amount, "", Theme::Headline(44, Theme::Green));
     entry.amount->Object().SetActive(false);
     if (currency != TypeReward::Fuel) {
         entry.sparkle = AddWorldSpace(icon, "Sparkle").Add<ParticleSystem>("Particles/CounterSparkle");

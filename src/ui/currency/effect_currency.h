@@ -15,8 +15,11 @@ public:
     /// Empty outside the menus.
     static inline Handle<EffectCurrency> Instance;
 
-    /// `icon` is where that currency's icons end, and its amounts appear under `counter`.
-    void SetCounter(TypeReward currency, SceneObject& counter, SceneObject& icon);
+    /// Just under a counter, reaching a little over its foot.
+    static constexpr Place AmountPlace{Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {0, -50}, {0, 60}};
+
+    /// `icon` is where that currency's icons end, and its amounts appear at `amount` in `counter`.
+    void SetCounter(TypeReward currency, SceneObject& counter, SceneObject& icon, const Place& amount = AmountPlace);
 
     void CoinJump(int n) { SetUp(TypeReward::Coin, n); }
     void GemJump(int n) { SetUp(TypeReward::Gem, n); }
