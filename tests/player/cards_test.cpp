@@ -40,6 +40,23 @@ TEST_F(Cards, TheBombHurtsEverythingAndClearsTheEnemiesFire) {
     EXPECT_EQ(Text(bombButton, "Count"), "1");
 }
 
+TEST_F(Cards, AButtonFadesWhileTheAircraftFliesUnderItAndStillTakesATap) {
+    FlyHoldingFire();
+    const auto alpha = [](const Handle<ButtonSkill>& button) { return button->Object().Get<CanvasGroup>().Alpha; };
+    Plane().SetPosition(bombButton->RectTrans().WorldRect().Center() + Vec2{0.4f, 0.3f});
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(alpha(bombButton), 0.3f);
+    EXPECT_FLOAT_EQ(alpha(cardButton), 1);
+    Tap(*bombButton);
+    EXPECT_EQ(State().BombCount, 1);
+
+    Plane().SetPosition({0, -4});
+    Run(0.1f);
+    EXPECT_GT(alpha(bombButton), 0.3f);
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(alpha(bombButton), 1);
+}
+
 TEST_F(Cards, TheBombWaitsForItsCooldownWhichACardShortensAndNeedsAnItem) {
     Equip(CardType::CooldownBomb, {27, 0, 0});
     FlyHoldingFire();

@@ -1,6 +1,8 @@
 #include "player/cards/button_skill.h"
 
 #include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "player/aircraft/player_controller.h"
 
 void ButtonSkill::OnAttach() {
     Widget::OnAttach();
@@ -24,6 +26,17 @@ void ButtonSkill::OnAttach() {
 
     _buttonActive = Object().GetOrAdd<Button>();
     _buttonActive->OnClick.Add(this, &ButtonSkill::UseItem);
+    _group = Object().GetOrAdd<CanvasGroup>();
+}
+
+void ButtonSkill::Update() {
+    constexpr float Faded = 0.3f, FadeTime = 0.15f;
+    // About the aircraft's size.
+    constexpr Vec2 Aircraft{1, 1};
+    const Handle<PlayerController>& aircraft = PlayerController::Instance;
+    const bool under = aircraft && RectTrans().WorldRect().Overlaps(Rect::Around(aircraft->Position(), Aircraft));
+    const float step = (1 - Faded) * Time::RealDelta / FadeTime;
+    _group->Alpha = std::clamp(_group->Alpha + (under ? -step : step), Faded, 1.0f);
 }
 
 void ButtonSkill::OnDisable() {

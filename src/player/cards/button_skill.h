@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 
@@ -46,6 +47,8 @@ public:
 
 private:
     void OnAttach() override;
+    /// Fades the button while the aircraft flies under it, so that the player never loses sight of it.
+    void Update() override;
     void OnEnable() override { CanThrowBomb = CanThrowBomb || _previousThrowBomb; }
     void OnDisable() override;
     bool Available() const { return !function.available || function.available(); }
@@ -56,4 +59,5 @@ private:
     Handle<Image> _mainImg, _boundImg, _colddownImg, _countPlate;
     Handle<Label> _numberItem, _numberCountDown;
     Handle<Button> _buttonActive;
+    Handle<CanvasGroup> _group;
 };
