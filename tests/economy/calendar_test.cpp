@@ -1,4 +1,5 @@
 #include "economy/calendar/daily_reward_page.h"
+#include "engine/render/screen.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 #include "ui/messages/badges.h"
@@ -124,6 +125,47 @@ TEST_F(CalendarPage, ACraftThatIsOwnedIsShownAndPaidAsItsParts) {
     EXPECT_TRUE(Ui().Announce->IsShown());
     Page().Init();
     EXPECT_EQ(count.Text(), "x50");
+}
+
+// On every screen each day's claim button is large enough to tap and its word large enough to read, and the button
+// keeps to its day, under the count, and the days to the panel, above its hint.
+TEST_F(CalendarPage, EachDaysClaimButtonCanBeTappedAndReadOnEveryScreen) {
+    // On the 1080-wide canvas.
+    constexpr float TouchTarget = 96, LeastText = 30;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        Open();
+        Page().ShowPage();
+        Run(1);
+        const std::string where = fmt::format("{}x{}", width, height);
+        const SceneObject& panel = *Page().Object().FindChild("Panel");
+        const Rect panelShape = panel.Get<RectTransform>().WorldRect();
+        // World units to the canvas's.
+        const float unit = panelShape.Size().x / panel.Get<RectTransform>().Size().x;
+        const Rect hint = panel.FindChild("Hint")->Get<RectTransform>().WorldRect();
+        int shown = 0;
+        for (const Handle<DailyRewardItem>& row : Page().Rows()) {
+            if (!row->Object().ActiveSelf())
+                continue;
+            ++shown;
+            const std::string day = fmt::format("{} {}", where, row->Object().Name);
+            const Rect cell = row->Object().Get<RectTransform>().WorldRect();
+            const SceneObject& claim = *row->Object().FindChild("Claim");
+            const Rect button = claim.Get<RectTransform>().WorldRect();
+            EXPECT_GE(button.Size().y, (TouchTarget - 0.01f) * unit) << day;
+            EXPECT_GE(button.Size().x, (TouchTarget - 0.01f) * unit) << day;
+            const Label& word = *claim.FindChild("Text")->Find<Label>();
+            EXPECT_EQ(word.Text(), "领取") << day;
+            EXPECT_FALSE(word.Overflows()) << day;
+            EXPECT_GE(word.Layout().Size().y / float(word.Layout().LineCount()) / TextLayout::LineHeight, LeastText)
+                << day;
+            EXPECT_TRUE(cell.Contains(button.min) && cell.Contains(button.max)) << day;
+            EXPECT_LE(button.max.y, row->Object().FindChild("Count")->Get<RectTransform>().WorldRect().min.y) << day;
+            EXPECT_TRUE(panelShape.Contains(cell.min) && panelShape.Contains(cell.max)) << day;
+            EXPECT_GT(cell.min.y, hint.max.y) << day;
+        }
+        EXPECT_EQ(shown, int(Record().Days.size())) << where;
+    }
 }
 
 } // namespace

@@ -12,9 +12,13 @@
 namespace {
 
 constexpr int PartsForOwnedCraft = 50;
-constexpr Vec2 CellSize{206, 330};
+constexpr Vec2 CellSize{206, 380};
 constexpr Vec2 CellGap{18, 24};
 constexpr int DaysPerLine = 4;
+/// The days start under the title and end above the hint.
+constexpr float DaysTop = 136, HintBand = 116;
+/// Two lines of days: a week.
+constexpr Vec2 DialogSize{960, DaysTop + 2 * CellSize.y + CellGap.y + HintBand};
 
 UserDailyRewardInfor& Calendar() {
     return GameData::Instance().DailyRewardInfor;
@@ -63,8 +67,8 @@ int IconWidth(AllRewardType type) {
 } // namespace
 
 void DailyRewardPage::Build() {
-    const Dialog dialog = AddDialog(Object(), "每日签到", {960, 940});
-    container = AddRect(dialog.panel, "Days", Place::Fill({.top = 136})).Object();
+    const Dialog dialog = AddDialog(Object(), "每日签到", DialogSize);
+    container = AddRect(dialog.panel, "Days", Place::Fill({.top = DaysTop})).Object();
     AddText(dialog.panel, "Hint", Place::AlongBottom(60, 36, 40), "每天登录都可领取一份奖励，错过的日子不会作废",
             Theme::Hint);
     _btnBack = dialog.AddClose();
@@ -129,18 +133,20 @@ void DailyRewardItem::Build(DailyRewardPage& owner) {
     page = owner;
     SceneObject& cell = Object();
     background = AddSkin(cell, "Background", Place::Fill(), "plate");
-    itemBorder = AddSkin(cell, "ItemBorder", Place::Centered({150, 150}, {0, 30}), "well");
+    // From the bottom: the claim button, large enough to tap, the count, the reward and the day.
+    itemBorder = AddSkin(cell, "ItemBorder", Place::Centered({150, 150}, {0, 45}), "well");
     icon = AddPicture(itemBorder->Object(), "Icon", Place::Centered({100, 100}));
     categoryIcon = AddPicture(itemBorder->Object(), "Category", Place::At(Anchor::BottomRight, {60, 60}, {-4, 4}));
     day = AddText(cell, "Day", Place::AlongTop(50, 0, 8), {}, Theme::Caption);
-    count = AddText(cell, "Count", Place::At(Anchor::Bottom, {190, 40}, {0, 78}), {}, Theme::Headline(36));
+    count = AddText(cell, "Count", Place::At(Anchor::Bottom, {190, 40}, {0, 114}), {}, Theme::Headline(36));
     nonActive = AddSkin(cell, "NonActive", Place::Fill(), "plate");
     nonActive->Tint = Color::Hex(0x02040f, 0.62f);
-    done = AddText(cell, "Done", Place::At(Anchor::Bottom, {190, 60}, {0, 14}), "已领取",
+    // Where the button was, with the check over the reward.
+    done = AddText(cell, "Done", Place::At(Anchor::Bottom, {190, 60}, {0, 30}), "已领取",
                    Theme::Headline(36, Theme::Green));
-    AddPicture(done->Object(), "Check", Place::Centered({88, 88}, {0, 151}), Theme::Icon("check"));
+    AddPicture(done->Object(), "Check", Place::Centered({88, 88}, {0, 175}), Theme::Icon("check"));
     border = AddSkin(cell, "Border", Place::Fill(Padding::All(-10)), "focus_frame");
-    claim = AddButton(cell, "Claim", Place::At(Anchor::Bottom, {176, 64}, {0, 12}), "领取", "button_gold");
+    claim = AddButton(cell, "Claim", Place::At(Anchor::Bottom, {176, 96}, {0, 12}), "领取", "button_gold");
 }
 
 void DailyRewardItem::SetInfoShow(int dayNumber, int number, StatusDailyReward newStatus, const SpriteRef& iconSprite,
