@@ -4,8 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/host/display.h"
 #include "engine/host/host.h"
+#include "engine/render/sprite.h"
 #include "engine/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "screens/splash_scene.h"
 
 #include <CLI/CLI.hpp>
 
@@ -26,7 +28,10 @@ int main(int argc, char** argv) try {
 
     if (!std::filesystem::is_directory(Assets::Folder()))
         throw std::runtime_error("The game's assets are missing from " + Assets::Folder());
+    // While the window opens.
+    Sprite::ReadCatalogueAhead();
     Display display(window);
+    display.ReadAhead(SplashArt());
     display.SetIcon("interface/logo/icon");
     Runtime runtime(run);
     Log::OpenFile(DataFolder::PathOf("ardentia.log"));

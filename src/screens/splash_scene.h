@@ -8,5 +8,8 @@ class SplashScene : public Component {
     void Start() override;
 };
 
+/// The art of the splash's first frame. Its pages can be read while the game loads.
+const std::vector<std::string>& SplashArt();
+
 /// The slowly sliding stars behind the splash and the menus.
 void AddMenuSky(SceneObject& root);

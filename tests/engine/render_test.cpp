@@ -178,6 +178,29 @@ TEST_F(RenderTest, PagesThatAFrameWantsAtOnceAreEachReadOnceAndOneThatIsMissingS
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// Read while the game loads, at the density that the window has then. A window that has changed its size by the
+// first frame that draws them gets the pages of its own density.
+TEST_F(RenderTest, PagesReadAheadAreThoseOfTheDensityOfTheFrameThatDrawsThem) {
+    const auto halfPage = [](const std::string& page) {
+        return Bitmap::LoadPng(Assets::Folder() + "/art/half/" + page + ".png");
+    };
+    const Bitmap sky = halfPage("sectors/sector01/background"), planet = halfPage("sectors/sector01/planet");
+    Screen::Resize(2 * sky.width, 2 * sky.height);
+    display.ReadAhead({"sectors/sector01/planet", "sectors/sector02/background", "no/such/sprite"});
+    Screen::Resize(sky.width, sky.height);
+    SceneObject& shown = SceneObject::Create("Planet");
+    shown.Add<SpriteRenderer>("sectors/sector01/planet");
+    display.Render();
+    EXPECT_EQ(display.Stats().pagesLoaded, 1);
+    EXPECT_EQ(display.Stats().textureBytes, planet.pixels.size() * sizeof(Pixel));
+    shown.DestroyImmediate();
+
+    display.ReadAhead({"sectors/sector01/background"});
+    SceneObject::Create("Sky").Add<SpriteRenderer>("sectors/sector01/background");
+    EXPECT_TRUE(display.Capture().pixels == sky.pixels);
+    EXPECT_EQ(display.Stats().pagesLoaded, 1);
+}
+
 // Such as the sky of a battle on a window of its page's density. Moved by part of a pixel, or tinted, it is sampled as
 // ever.
 TEST_F(RenderTest, AnOpaquePictureLaidTexelForPixelIsCopiedAsItIs) {

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/drawable.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/sprite.h"
 #include "engine/render/text.h"
 
 #include <GLES2/gl2.h>
@@ -136,6 +137,14 @@ void Display::SetIcon(const std::string& spritePath) {
                                                               icon.width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(video->window.get(), surface);
     SDL_FreeSurface(surface);
+}
+
+void Display::ReadAhead(const std::vector<std::string>& spritePaths) {
+    std::vector<const Texture*> pages;
+    for (const std::string& path : spritePaths)
+        if (const SpriteRef sprite = Sprite::Load(path))
+            pages.push_back(sprite->texture.get());
+    renderer->ReadAhead(pages);
 }
 
 void Display::Render() {

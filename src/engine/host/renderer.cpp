@@ -255,10 +255,15 @@ void Renderer::ReadPagesAhead(const DrawList& list) {
     std::ranges::for_each(Sprite::Preloaded(), want);
     for (const DrawList::Batch& batch : list.Batches())
         std::ranges::for_each(batch.textures, want);
-    if (wanted.size() < 2)
-        return;
-    for (const Texture* texture : wanted)
-        reading[texture->Id()] = std::async(std::launch::async, LoadPngApart, PageFile(*texture));
+    if (wanted.size() >= 2)
+        ReadAhead(wanted);
+}
+
+void Renderer::ReadAhead(std::span<const Texture* const> pages) {
+    for (const Texture* texture : pages)
+        if (MustRead(*texture) && !reading.contains(texture->Id()))
+            reading[texture->Id()] = {Density(*texture),
+                                      std::async(std::launch::async, LoadPngApart, PageFile(*texture))};
 }
 
 void Renderer::Draw(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
@@ -327,7 +332,8 @@ Renderer::Uploaded& Renderer::Bind(const Texture& texture) {
         uploaded.version = texture.Version();
     } else if (uploaded.density != Density(texture)) {
         auto ahead = reading.extract(texture.Id());
-        Upload(uploaded, ReadPage(texture, ahead ? std::move(ahead.mapped()) : std::future<Bitmap>()));
+        const bool readAhead = ahead && ahead.mapped().density == Density(texture);
+        Upload(uploaded, ReadPage(texture, readAhead ? std::move(ahead.mapped().page) : std::future<Bitmap>()));
         uploaded.density = Density(texture);
         ++stats.pagesLoaded;
     }

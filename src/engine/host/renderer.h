@@ -30,6 +30,9 @@ public:
     void Render(const DrawList& list);
     const RenderStats& Stats() const { return stats; }
 
+    /// Starts decoding these pages, each on a thread of its own, for the frame that will first draw them.
+    void ReadAhead(std::span<const Texture* const> pages);
+
 private:
     struct Program {
         unsigned name = 0;
@@ -63,8 +66,13 @@ private:
     std::array<Program, 9> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
+    struct Reading {
+        std::string_view density;
+        std::future<Bitmap> page;
+    };
+
     /// Pages of this frame that are being decoded meanwhile.
-    std::unordered_map<std::uint64_t, std::future<Bitmap>> reading;
+    std::unordered_map<std::uint64_t, Reading> reading;
     std::int64_t frame = 0;
     RenderStats stats;
 };

@@ -3,6 +3,8 @@
 #include "engine/core/files.h"
 #include "engine/core/per_run.h"
 
+#include <future>
+
 namespace {
 
 /// The baker's description of one sprite. Rectangles are left, top, width and height, y down.
@@ -54,8 +56,15 @@ std::map<std::string, SpriteRef> ReadCatalogue() {
     return sprites;
 }
 
-const std::map<std::string, SpriteRef>& Catalogue() {
-    static const auto sprites = ReadCatalogue();
+using SpriteCatalogue = std::map<std::string, SpriteRef>;
+
+std::future<SpriteCatalogue>& CatalogueAhead() {
+    static std::future<SpriteCatalogue> ahead;
+    return ahead;
+}
+
+const SpriteCatalogue& Catalogue() {
+    static const SpriteCatalogue sprites = CatalogueAhead().valid() ? CatalogueAhead().get() : ReadCatalogue();
     return sprites;
 }
 
@@ -81,6 +90,11 @@ void Sprite::Preload(const std::vector<std::string>& folders) {
 
 const std::vector<const Texture*>& Sprite::Preloaded() {
     return *preloaded;
+}
+
+void Sprite::ReadCatalogueAhead() {
+    if (!CatalogueAhead().valid())
+        CatalogueAhead() = std::async(std::launch::async, ReadCatalogue);
 }
 
 SpriteRef Sprite::Load(const std::string& path) {

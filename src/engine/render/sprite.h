@@ -51,6 +51,9 @@ struct Sprite {
     static void Preload(const std::vector<std::string>& folders);
     static const std::vector<const Texture*>& Preloaded();
 
+    /// Starts reading the atlases' descriptions on a thread of their own, for the first sprite that is asked for.
+    static void ReadCatalogueAhead();
+
     // For `Assets`.
     static SpriteRef Load(const std::string& path);
     static std::vector<std::string> List(const std::string& folder);

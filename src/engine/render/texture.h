@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/render/bitmap.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     std::uint64_t Version() const { return version; }
 
 private:
-    static inline std::uint64_t lastId = 0;
+    // Atlases' pages are made on the thread that reads their descriptions.
+    static inline std::atomic<std::uint64_t> lastId = 0;
 
     std::uint64_t id = ++lastId;
     std::string page;
