@@ -27,12 +27,17 @@ constexpr float MostOfDesktop = 0.94f;
 // cost more than they share out. Three draw a battle with about two thirds of the CPU of fifteen, and are still
 // enough for the menus, which cover the screen more often over, to keep within a frame; two are not.
 constexpr const char* SoftwareRasteriserThreads = "3";
+// The rasteriser also has a path of its own for quads that it can fill in fixed point. For the game's quads, most of
+// them turned or blended, trying it costs more than it saves: a crowded level takes about 13 % more CPU with it, and
+// so do the menus and the bosses.
+constexpr const char* SoftwareRasteriserShortcuts = "no_linear";
 
 /// SDL's video subsystem, for as long as this lives.
 struct VideoSystem {
     explicit VideoSystem(bool windowless) {
         // Read when the driver starts. A value that the player set stands.
         setenv("LP_NUM_THREADS", SoftwareRasteriserThreads, 0);
+        setenv("LP_PERF", SoftwareRasteriserShortcuts, 0);
         if (windowless)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Tools have no event loop in which to hear of a signal.
