@@ -37,7 +37,7 @@ constexpr const char* SoftwareRasteriserShortcuts = "no_linear";
 
 // Pages, and the driver's copies of them, are blocks of megabytes. glibc's allocator raises its bound for mapping a
 // block apart to the largest that is freed, so that later pages come from the heap and stay resident once dropped; a
-// fixed bound gives each back as it is freed. A crowded level held 18 MiB less (peak 12 less) for the same CPU.
+// fixed bound gives each back as it is freed. A crowded level held 16 MiB less (peak 12 less) for the same CPU.
 constexpr int LeastBlockMappedApart = 1 << 20;
 
 /// SDL's video subsystem, for as long as this lives.

@@ -26,7 +26,7 @@ public:
 
     /// Of the window. The sprite must be an opaque picture with a texture of its own.
     void SetIcon(const std::string& spritePath);
-    /// Starts decoding the pages of these sprites for the first frame that draws them, while the game goes on.
+    /// Starts decoding the pages of these sprites for the next frame, while the game goes on.
     void ReadAhead(const std::vector<std::string>& spritePaths);
 
     /// Draws the scene and shows it.

@@ -30,7 +30,7 @@ public:
     void Render(const DrawList& list);
     const RenderStats& Stats() const { return stats; }
 
-    /// Starts decoding these pages, each on a thread of its own, for the frame that will first draw them.
+    /// Starts decoding these pages, each on a thread of its own, for the next frame.
     void ReadAhead(std::span<const Texture* const> pages);
 
 private:
@@ -51,6 +51,12 @@ private:
         bool nearest = false;
     };
 
+    /// A page being decoded at the density that the window had when it was asked for.
+    struct Reading {
+        std::string_view density;
+        std::future<Bitmap> page;
+    };
+
     void Draw(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices);
     void UseProgram(int variant);
     /// Links the program when it is first asked for.
@@ -66,12 +72,7 @@ private:
     std::array<Program, 9> programs;
     unsigned vertexBuffer = 0, indexBuffer = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
-    struct Reading {
-        std::string_view density;
-        std::future<Bitmap> page;
-    };
-
-    /// Pages of this frame that are being decoded meanwhile.
+    /// Pages that are being decoded meanwhile, for the next frame. Those that it doesn't draw are dropped after it.
     std::unordered_map<std::uint64_t, Reading> reading;
     std::int64_t frame = 0;
     RenderStats stats;
