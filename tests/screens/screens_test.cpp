@@ -36,16 +36,20 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
         AddBars(ui);
     });
     constexpr int Missions = 0, Home = 2, Storage = 4, Back = -1;
-    const std::pair<std::vector<int>, std::string> cases[] = {
-        {{Storage}, "Storage"},
-        {{Missions, Storage, Missions}, "Missions"},
-        {{Home}, "HomePage"},
-        {{Storage, Home}, "HomePage"},
-        {{Missions}, "Missions"},
-        {{Back}, "HomePage"},
-        {{Missions, Home, Storage}, "Storage"},
+    // The page that was left slides out for a second before it is hidden; the home page sends the others back at once.
+    const struct {
+        std::vector<int> choices;
+        std::string expected, leaving;
+    } cases[] = {
+        {{Storage}, "Storage", "HomePage"},
+        {{Missions, Storage, Missions}, "Missions", "Storage"},
+        {{Home}, "HomePage", ""},
+        {{Storage, Home}, "HomePage", ""},
+        {{Missions}, "Missions", "HomePage"},
+        {{Back}, "HomePage", ""},
+        {{Missions, Home, Storage}, "Storage", "HomePage"},
     };
-    for (const auto& [choices, expected] : cases) {
+    for (const auto& [choices, expected, leaving] : cases) {
         for (const int tab : choices) {
             if (tab == Back)
                 UIManagerStatic::PeekCustome()->HideToBackToPrePage();
@@ -53,7 +57,12 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
                 Scene::Find<BottomOverlayViewer>()->OnClickButton(tab);
             Run(0.1f);
         }
-        Run(1);
+        Run(0.8f);
+        for (const PageBase* page : Ui().ListPageBase()) {
+            const std::string& name = page->Object().Name;
+            EXPECT_EQ(page->IsShown(), name == expected || name == leaving) << name << " on " << expected;
+        }
+        Run(0.2f);
         EXPECT_EQ(Stack().at(0), expected);
         for (const PageBase* page : Ui().ListPageBase()) {
             EXPECT_EQ(page->IsShown(), page->Object().Name == expected) << page->Object().Name << " on " << expected;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MissionTab = 0, AchievementTab = 1, HomeTab = 2;
 constexpr float _btaActiveScaleIncs = 1.2f, _timeScale = 0.3f, _highActiveIcon = 60;
-constexpr float _durationTransition = 0.4f;
+constexpr float _durationTransition = 1;
 constexpr Ease _kindOfEaseTransition = Ease::OutCubic;
 
 } // namespace
