@@ -72,6 +72,34 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
     }
 }
 
+// The play, spin and profile shortcuts hand the screen over; the calendar and the chests open over the home page.
+TEST_F(MenusTest, SomeShortcutsLeaveTheHomePageUnderWhatTheyOpen) {
+    TutorialController::Instance().MarkDone(TutorialKey::AutoIngame, false);
+    OpenMenus([](UIManager& ui) {
+        ui.SelectLevelPage = AddPage<PlainPage>(*ui.Pages, "SelectLevelPage");
+        ui.SpinPage = AddPage<PlainPage>(*ui.Pages, "SpinPage");
+        ui.ProfilePage = AddPage<PlainPage>(*ui.Pages, "ProfilePage");
+        ui.DailyRewardPage = AddPage<PlainPage>(*ui.Pages, "DailyRewardPage");
+        ui.TreasurePage = AddPage<PlainPage>(*ui.Pages, "TreasurePage");
+        ui.HomePage->Object().DestroyImmediate();
+        ui.HomePage = AddPage<HomePage>(*ui.Pages);
+        AddBars(ui);
+    });
+    for (const auto& [button, page, homeStays] : {std::tuple{"StartGame", "SelectLevelPage", false},
+                                                  {"ToSpinPage", "SpinPage", false},
+                                                  {"ToProfilePage", "ProfilePage", false},
+                                                  {"ToDailyRewardPage", "DailyRewardPage", true},
+                                                  {"ToTreasurePage", "TreasurePage", true}}) {
+        Ui().HomePage->ShowPage();
+        Run(1);
+        Scene::FindObject(button)->Get<ButtonAnimation>().Press();
+        Run(1);
+        EXPECT_TRUE(Scene::FindObject(page)->ActiveSelf()) << button;
+        EXPECT_EQ(Ui().HomePage->IsShown(), homeStays) << button;
+        EXPECT_EQ(Stack().at(0), page) << button;
+    }
+}
+
 TEST_F(MenusTest, EveryTabsBadgeLiesWithinTheScreen) {
     OpenMenus([](UIManager& ui) {
         ui.MissionPage = AddPage<TabPage>(*ui.Pages, "Missions");

@@ -70,7 +70,7 @@ void HomePage::BuildShortcuts() {
     AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置").OnClick.Add(this, [] {
         UIManager::Instance->SettingPopup->ShowPage();
     });
-    AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, true);
+    AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
     _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
     if (_btaWatchAds) {
         // A glow behind the gift while a video waits.
