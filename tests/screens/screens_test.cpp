@@ -1,8 +1,11 @@
+#include "data/cards/card_data.h"
+#include "engine/animation/skeleton.h"
 #include "engine/render/screen.h"
 #include "framework/utilities/networks.h"
 #include "platform/publisher/tolvik_sdk.h"
 #include "screens/bars/bottom_bar.h"
 #include "screens/bars/top_bar.h"
+#include "screens/home/home_main_panel.h"
 #include "screens/home/home_page.h"
 #include "screens/settings/rating.h"
 #include "support/loopback_server.h"
@@ -98,6 +101,33 @@ TEST_F(MenusTest, SomeShortcutsLeaveTheHomePageUnderWhatTheyOpen) {
         EXPECT_EQ(Ui().HomePage->IsShown(), homeStays) << button;
         EXPECT_EQ(Stack().at(0), page) << button;
     }
+}
+
+// The card's frame is tinted by its stars; a drone beyond the figures takes the last of them; with no drone, the
+// drone's upgrade mark loses its colour.
+TEST_F(MenusTest, TheHomePanelShowsTheEquippedCard) {
+    Player().SetCard(CardData::Instance()->NewPlayerCard(CardType::Shield, StarType::Epic));
+    OpenMenus([](UIManager& ui) {
+        ui.HomePage->Object().DestroyImmediate();
+        ui.HomePage = AddPage<HomePage>(*ui.Pages);
+        AddBars(ui);
+    });
+    auto& panel = *Scene::Find<HomeMainPanel>();
+    const auto& colours = DataConfig::Instance().BoundCardColor;
+    EXPECT_EQ(panel.Object().FindChild("CardSlot")->Get<Image>().Tint, colours.at(2));
+    Player().SetCard({});
+    panel.LoadIcon();
+    EXPECT_EQ(panel.Object().FindChild("CardSlot")->Get<Image>().Tint, colours.at(0));
+
+    Player().SetIndexDrone(1);
+    panel.DroneAniData.resize(1);
+    panel.LoadIcon();
+    EXPECT_EQ(panel.Object().FindChild("DroneSlot/Hover/Figure")->Get<Skeleton>().Data(), panel.DroneAniData.back());
+    Image& mark = panel.Object().FindChild("DroneSlot/Upgrade")->Get<Image>();
+    mark.Greyscale = false;
+    Player().SetIndexDrone(-1);
+    panel.LoadIcon();
+    EXPECT_TRUE(mark.Greyscale);
 }
 
 TEST_F(MenusTest, EveryTabsBadgeLiesWithinTheScreen) {

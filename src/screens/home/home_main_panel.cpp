@@ -26,6 +26,11 @@ void HomeMainPanel::OnAttach() {
     ship = AddCraft("ShipSlot", Place::Centered({440, 480}, {0, 90}), 2.3f);
     drone = AddCraft("DroneSlot", Place::Centered({200, 200}, {-400, -150}), 2);
 
+    for (int ship = 0; ship < std::ssize(ShipsUpgradeData::Instance()->Ships); ++ship)
+        ShipAniData.push_back(CraftFigureData(true, ship));
+    for (int drone = 0; drone < std::ssize(DronesUpgradeData::Instance()->Drones); ++drone)
+        DroneAniData.push_back(CraftFigureData(false, drone));
+
     BoundImage = AddSkin(Object(), "CardSlot", Place::Centered({150, 190}, {400, -150}), "card_0");
     IconImage = AddPicture(BoundImage->Object(), "Icon", Place::Centered({112, 112}));
 
@@ -75,7 +80,7 @@ void HomeMainPanel::OnDisable() {
 void HomeMainPanel::LoadIcon() {
     UpdateIcon();
     const auto card = GameData::Instance().PlayerInfo.GetCardInfo();
-    BoundImage->Sprite = DataConfig::Instance().BoundCards.at(card ? card->NumberStarShow() - 1 : 0);
+    BoundImage->Tint = DataConfig::Instance().BoundCardColor.at(card ? card->NumberStarShow() - 1 : 0);
     IconImage->Sprite = card ? Theme::Picture(card->IconShow()) : Theme::Icon("add_slot");
 }
 
@@ -84,18 +89,23 @@ void HomeMainPanel::UpdateIcon() {
     const int shipIndex = data.PlayerInfo.IndexShip(), droneIndex = data.PlayerInfo.IndexDrone();
     Show(ship, true, shipIndex);
     drone.slot->SetActive(droneIndex >= 0);
-    if (droneIndex >= 0)
+    if (droneIndex < 0)
+        drone.upgradeMark->Greyscale = true;
+    else
         Show(drone, false, droneIndex);
     shipName->SetText(CraftName(true, shipIndex));
     power->SetText(std::to_string(int(data.GetPlayerCp())));
 }
 
-void HomeMainPanel::Show(const Craft& craft, bool isShip, int index) {
+void HomeMainPanel::Show(const Craft& craft, bool isShip, int index) const {
     const ShipDataInfor& owned = GameData::Instance().CurrentAircraftData.List(isShip).at(index);
-    ShowCraft(*craft.figure, isShip, index);
-    ShowCraft(*craft.shadow, isShip, index);
+    // A craft beyond the figures takes the last of them.
+    const std::vector<SkeletonRef>& figures = isShip ? ShipAniData : DroneAniData;
+    const SkeletonRef& figure = figures.at(std::min<std::size_t>(index, figures.size() - 1));
+    ShowCraft(*craft.figure, figure, isShip, index);
+    ShowCraft(*craft.shadow, figure, isShip, index);
     const bool affordable = isShip ? CanPayNextLevel(ShipsUpgradeData::Instance()->Ships.at(index), owned.Level)
                                    : CanPayNextLevel(DronesUpgradeData::Instance()->Drones.at(index), owned.Level);
     // Only a craft that leads to the hangar invites an upgrade.
-    craft.upgradeMark->Object().SetActive(affordable && craft.slot->FindInChildren<ButtonAnimation>());
+    ActiveIconUpgrade(*craft.upgradeMark, affordable && craft.slot->FindInChildren<ButtonAnimation>());
 }

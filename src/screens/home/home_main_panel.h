@@ -9,8 +9,12 @@ public:
     /// Makes that slot a button.
     ButtonAnimation& AddButtonFor(EquipmentType slot);
 
+    /// One figure for each ship and each drone of the tables, in their order.
+    std::vector<SkeletonRef> ShipAniData, DroneAniData;
+
     void LoadIcon();
     void UpdateIcon();
+    static void ActiveIconUpgrade(Image& icon, bool active) { icon.Object().SetActive(active); }
 
 private:
     struct Craft {
@@ -23,7 +27,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Craft AddCraft(std::string name, const Place& place, float scale);
-    static void Show(const Craft& craft, bool isShip, int index);
+    void Show(const Craft& craft, bool isShip, int index) const;
 
     Craft ship, drone;
     Handle<Image> BoundImage, IconImage;
