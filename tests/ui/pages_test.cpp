@@ -119,10 +119,16 @@ TEST_F(MenusTest, ItemsGainedOutsideTheMenusAreMarkedOnReturn) {
 }
 
 TEST_F(MenusTest, MoreCoinsFlyAsMoreIconsByTheShopsRows) {
+    OpenMenus([](UIManager& ui) { AddWidget<EffectCurrency>(ui.Object(), "EffectCurrency", {}); });
+    EffectCurrency& effects = *EffectCurrency::Instance;
     const std::vector<ShopCoinInfor> rows = ShopCoinData::Instance()->Coins;
     ASSERT_EQ(rows.size(), 5);
     for (const auto& [coins, icons] : {std::pair{rows[0].Value, 3}, {rows[0].Value + 1, 10}, {rows[4].Value * 9, 30}})
-        EXPECT_EQ(EffectCurrency::IconCount(coins, TypeReward::Coin), icons) << coins;
+        EXPECT_EQ(effects.IconCount(coins, TypeReward::Coin), icons) << coins;
+    // A band whose count is 0 takes the last.
+    effects._numberUse[1] = 0;
+    EXPECT_EQ(effects.IconCount(rows[0].Value + 1, TypeReward::Coin), 100);
+    EXPECT_EQ(effects.IconCount(rows[0].Value, TypeReward::Coin), 3);
 }
 
 TEST_F(MenusTest, IconsThatBurstFromNearAnEdgeStayOnTheScreen) {

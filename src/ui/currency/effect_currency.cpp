@@ -13,7 +13,6 @@ namespace {
 constexpr float _duration = 0.8f, _distance = -50, _alpha = 0.2f;
 // The icons
 constexpr float _radius = 0.9f, _timeOut = 0.5f, _timeTo = 0.45f, _timeBlow = 0.08f, _sizeScaleOut = 1.1f;
-constexpr std::array _numberUse{3, 10, 15, 20, 30, 50, 100};
 /// World units between a bursting icon's edge and the screen's.
 constexpr float BurstMargin = 0.1f;
 
@@ -51,14 +50,15 @@ void EffectCurrency::SetUp(TypeReward currency, int n) {
 }
 
 // The shop's rows are the bands; the last of them only closes the list.
-int EffectCurrency::IconCount(int number, TypeReward type) {
+int EffectCurrency::IconCount(int number, TypeReward type) const {
     const auto shop = ShopCoinData::Instance();
     const auto& rows = type == TypeReward::Coin ? shop->Coins : type == TypeReward::Gem ? shop->Gem : shop->Fule;
     int band = 0;
     for (int k = 0; k + 1 < std::ssize(rows); ++k)
         if (rows[k].Value < number)
             band = k + 1;
-    return _numberUse.at(band);
+    const int count = _numberUse.at(band);
+    return count == 0 ? _numberUse.back() : count;
 }
 
 void EffectCurrency::IconFlow(Vec2 startPosition, int number, TypeReward type) {

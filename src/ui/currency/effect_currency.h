@@ -26,7 +26,10 @@ public:
     void FuelJump(int n) { SetUp(TypeReward::Fuel, n); }
     /// From a point of the world. The more there is, the more icons; none for what is not a currency.
     void IconFlow(Vec2 startPosition, int number, TypeReward type);
-    static int IconCount(int number, TypeReward type);
+    int IconCount(int number, TypeReward type) const;
+
+    /// How many icons fly, by the band of the shop's rows that the amount falls in. A 0 stands for the last.
+    std::array<int, 7> _numberUse{3, 10, 15, 20, 30, 50, 100};
 
 private:
     struct Counter {
