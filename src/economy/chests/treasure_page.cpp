@@ -182,6 +182,8 @@ int TreasurePage::GetItemIndex(std::span<const int> rate) {
 }
 
 void TreasurePage::Build() {
+    // It opens over the home page, which stays shown under it.
+    AddSkin(Object(), "Backdrop", Place::Fill(), "page_backdrop");
     _btnBack = AddHeader(Object(), "宝箱");
     coinEarn = DataConfig::Instance().CoinSprite;
     gemEarn = DataConfig::Instance().GemSprite;
