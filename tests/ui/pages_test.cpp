@@ -293,89 +293,59 @@ TEST_P(SpeechTest, LeavesWhatItSpeaksOfInView) {
 INSTANTIATE_TEST_SUITE_P(Screens, SpeechTest,
                          testing::Values(std::pair{540, 960}, std::pair{540, 1260}, std::pair{720, 960}));
 
-// The arrow rests beside its target, on the screen, and over the whole of its swing hides no other button and no word
-// of the speech: above, where that is clear, and otherwise from the side or from below. A button that holds the
-// target, such as a shop's row round its buy button, is not in the way.
-TEST_F(TutorialTest, ThePointerPointsAtItsTargetAndHidesNoOtherButton) {
-    struct Button {
-        Vec2 anchor, size, offset;
-    };
-    const struct {
-        const char* name;
-        Button target;
-        std::vector<Button> others;
-        Vec2 away;
-    } cases[] = {
-        {"a column by the right edge",
-         {Anchor::TopRight, {140, 140}, {-30, -400}},
-         {{Anchor::TopRight, {140, 140}, {-30, -240}}, {Anchor::TopRight, {140, 140}, {-30, -560}}},
-         {-1, 0}},
-        {"alone in the middle", {Anchor::Center, {300, 300}, {}}, {}, {0, 1}},
-        {"in a corner, a button beside it",
-         {Anchor::BottomLeft, {150, 150}, {30, 30}},
-         {{Anchor::BottomLeft, {150, 150}, {210, 30}}},
-         {0, 1}},
-        {"under a row, between two",
-         {Anchor::Top, {140, 140}, {0, -420}},
-         {{Anchor::Top, {140, 140}, {0, -260}},
-          {Anchor::Top, {140, 140}, {-180, -420}},
-          {Anchor::Top, {140, 140}, {180, -420}}},
-         {0, -1}},
-        {"on a row that is a button",
-         {Anchor::Center, {300, 130}, {300, 0}},
-         {{Anchor::Center, {1000, 250}, {}}},
-         {0, 1}},
-    };
+// The arrow rests a unit from the point, along its resting turn, or from the bottom left turned round; it swings along
+// that line on real time, also while a step holds the game.
+TEST_F(TutorialTest, ThePointerRestsByItsPointAndSwingsOnRealTime) {
     OpenMenus();
-    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
-        Screen::Resize(width, height);
-        for (const auto& one : cases) {
-            const std::string where = fmt::format("{}x{}, {}", width, height, one.name);
-            SceneObject& holder = AddRect(*Ui().Pages, "Holder", Place::Fill()).Object();
-            std::vector<const RectTransform*> others;
-            for (const Button& other : one.others)
-                others.push_back(
-                    &AddTapArea(holder, "Other", Place::At(other.anchor, other.size, other.offset)).RectTrans());
-            const RectTransform& target =
-                AddTapArea(holder, "Target", Place::At(one.target.anchor, one.target.size, one.target.offset))
-                    .RectTrans();
-            TutorialInfor step{
-                .Key = TutorialKey::ToHangar,
-                .DescriptInfor = {
-                    {.Description = "看这里", .Target = "Target", .HighlightType = HighlightType::Target}}};
-            TutorialUI::Instance->ShowTutorial(step, {}, nullptr);
-            Run(0.5f);
+    const struct {
+        float angle;
+        PointerPos corner;
+        Vec2 point, root;
+        float rotation;
+    } cases[] = {
+        {30, PointerPos::BottomLeft, {2, 4}, {2, 2.134f}, 210},
+        {30, PointerPos::TopRight, {2, 4}, {1.5f, 4.866f}, 30},
+        {-30, PointerPos::TopRight, {0, 0}, {-0.5f, 0.866f}, -30},
+        {0, PointerPos::BottomLeft, {0, -2}, {0, -2.5f}, 180},
+    };
+    Time::SetScale(0);
+    for (const auto& one : cases) {
+        const std::string where =
+            fmt::format("{} {} at {}, {}", one.angle, EnumName(one.corner), one.point.x, one.point.y);
+        SceneObject& object = SceneObject::Create("Pointer");
+        object.SetLocalRotation(one.angle);
+        auto& pointer = object.Add<TutorialPointer>();
+        pointer.SetRootPos(one.corner, one.point);
+        EXPECT_NEAR(Distance(pointer.RootPos(), one.root), 0, 1e-3f) << where;
+        EXPECT_NEAR(std::remainder(object.Rotation() - one.rotation, 360.0f), 0, 1e-3f) << where;
 
-            const SceneObject& pointer = *Scene::FindObject("Tutorial")->FindChild("Screen/Pointer");
-            const float size = pointer.Get<RectTransform>().WorldRect().Size().y;
-            // The picture points down when it is not turned.
-            const Vec2 pointing = DirectionOf(pointer.Rotation() - 90);
-            EXPECT_NEAR(Distance(-pointing, one.away), 0, 0.01f) << where;
-            const Rect goal = target.WorldRect(), screen = Screen::View();
-            const Rect words = Scene::FindObject("Speech")->FindChild("Room/Bubble")->Get<RectTransform>().WorldRect();
-            // Over its whole swing, there and back.
-            for (int frame = 0; frame < 48; ++frame) {
-                Run(1 / 60.0f);
-                const Vec2 at = pointer.Position();
-                const Rect arrow = Rect::Around(at, Vec2(size));
-                EXPECT_TRUE(screen.Contains(arrow.min) && screen.Contains(arrow.max)) << where;
-                EXPECT_FALSE(arrow.Overlaps(goal)) << where;
-                EXPECT_FALSE(arrow.Overlaps(words)) << where;
-                for (const RectTransform* other : others)
-                    if (!(other->WorldRect().Contains(goal.min) && other->WorldRect().Contains(goal.max))) {
-                        EXPECT_FALSE(arrow.Overlaps(other->WorldRect())) << where;
-                    }
-                // The target lies straight ahead of the tip, and near it.
-                const Vec2 across{pointing.y, -pointing.x}, toGoal = goal.Center() - at;
-                EXPECT_LT(std::abs(Dot(toGoal, across)), std::abs(Dot(goal.Size(), across)) / 2) << where;
-                const float gap = Dot(toGoal, pointing) - std::abs(Dot(goal.Size(), pointing)) / 2 - size / 2;
-                EXPECT_GT(gap, 0) << where;
-                EXPECT_LT(gap, size) << where;
-            }
-            holder.Destroy();
-            Run(0.1f);
+        // Towards the point from above it.
+        const Vec2 along = DirectionOf(std::abs(one.angle) - 90);
+        float least = 1, most = -1;
+        for (int frame = 0; frame < 60; ++frame) {
+            Run(1 / 60.0f);
+            const Vec2 from = object.Position() - one.root;
+            EXPECT_NEAR(Dot(from, {along.y, -along.x}), 0, 1e-3f) << where;
+            least = std::min(least, Dot(from, along));
+            most = std::max(most, Dot(from, along));
         }
+        EXPECT_NEAR(least, -pointer._distance, 0.01f) << where;
+        EXPECT_NEAR(most, pointer._distance, 0.01f) << where;
+        object.Destroy();
     }
+    Time::SetScale(1);
+
+    // A step's arrow is placed by the middle of its target, whatever its size.
+    const RectTransform& target =
+        AddTapArea(*Ui().Pages, "Target", Place::At(Anchor::TopRight, {140, 140}, {-30, -400})).RectTrans();
+    const TutorialInfor step{
+        .Key = TutorialKey::ToHangar,
+        .DescriptInfor = {{.Description = "看这里", .Target = "Target", .HighlightType = HighlightType::Target}}};
+    TutorialUI::Instance->ShowTutorial(step, {}, nullptr);
+    Run(0.5f);
+    const auto& pointer = Scene::FindObject("Tutorial")->FindChild("Screen/Pointer")->Get<TutorialPointer>();
+    const float angle = pointer.Object().Rotation();
+    EXPECT_NEAR(Distance(pointer.RootPos(), target.WorldRect().Center() - DirectionOf(std::abs(angle) - 90)), 0, 1e-3f);
 }
 
 } // namespace

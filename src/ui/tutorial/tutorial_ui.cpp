@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/widget_tweens.h"
+#include "ui/pages/ui_manager.h"
 
 #include <glm/common.hpp>
 
@@ -19,22 +20,9 @@ constexpr Vec2 SpeechSize{1050, 260};
 /// Between the speech and the edge of the screen, with room for the pilot, who is taller than the bubble.
 constexpr float SpeechMargin = 60;
 
-/// Of the arrow, and between the end of its swing and what it points at.
-constexpr float ArrowSize = 128, ArrowGap = 28;
-
-/// How much of `rect` lies over `other`.
-float OverlapArea(const Rect& rect, const Rect& other) {
-    const float width = std::min(rect.max.x, other.max.x) - std::max(rect.min.x, other.min.x);
-    const float height = std::min(rect.max.y, other.max.y) - std::max(rect.min.y, other.min.y);
-    return std::max(width, 0.0f) * std::max(height, 0.0f);
-}
-
-bool IsWithin(const SceneObject& object, const SceneObject& tree) {
-    for (const SceneObject* at = &object; at; at = at->Parent())
-        if (at == &tree)
-            return true;
-    return false;
-}
+/// The arrow's resting turn, and its size. Its tip is where the pointer stands. In a battle it points straight down,
+/// so that it stays on the screen over the bomb in the corner; in the menus it leans in from the left.
+constexpr float BattlePointerAngle = 0, MenusPointerAngle = 20, ArrowSize = 128;
 
 /// Darkens all round the rectangle of `gap`.
 void AddShadeAround(SceneObject& gap) {
@@ -64,18 +52,27 @@ Rect ShownArea(const RectTransform& control) {
 
 } // namespace
 
-void TutorialPointer::SetRootPos(Vec2 rootPos, Vec2 away) {
-    _rootPos = rootPos;
-    _away = away;
-    // The arrow's picture points down.
-    Object().SetLocalRotation(std::atan2(-away.x, away.y) * 180 / Pi);
+void TutorialPointer::SetRootPos(PointerPos pointerPos, Vec2 pointedObjPos) {
     Active(true);
+    Object().SetAsLastSibling();
+    const float a = std::abs(_baseAngle) * Pi / 180;
+    const Vec2 along{std::sin(a), -std::cos(a)};
+    const Vec2 above = pointedObjPos - along;
+    if (pointerPos == PointerPos::TopRight) {
+        Object().SetLocalRotation(_baseAngle);
+        _rootPos = above;
+    } else if (pointerPos == PointerPos::BottomLeft) {
+        Object().SetLocalRotation(_baseAngle + 180);
+        _rootPos = 1.75f * pointedObjPos - above;
+    }
+    _back = _rootPos - _distance * along;
+    _front = _rootPos + _distance * along;
     DoMove();
 }
 
 void TutorialPointer::DoMove() {
-    const float t = PingPong(Time::RealNow() / SecondsForOneLength, 1);
-    SetPosition(_rootPos + _away * Lerp(-Swing, Swing, t * t * (3 - 2 * t)));
+    const float t = PingPong(Time::RealNow() / _secondsForOneLength, 1);
+    SetPosition(Lerp(_front, _back, t * t * (3 - 2 * t)));
 }
 
 void TutorialUI::OnAttach() {
@@ -88,9 +85,12 @@ void TutorialUI::OnAttach() {
     AddShadeAround(_target->Object());
     AddSkin(_target->Object(), "Frame", Place::Fill(Padding::All(-FrameOutset)), "focus_frame");
     _detail = AddPicture(_target->Object(), "Detail", Place::Centered({}));
-    _pointer = AddPicture(screen, "Pointer", Place::Centered({128, 128}), Theme::Icon("arrow"))
-                   .Object()
-                   .Add<TutorialPointer>();
+    SceneObject& pointer = AddRect(screen, "Pointer", Place::Centered({})).Object();
+    // The picture points down, so that its tip is below it.
+    AddPicture(pointer, "Arrow", Place::Centered(Vec2(ArrowSize), {0, ArrowSize / 2}), Theme::Icon("arrow"));
+    pointer.SetLocalRotation(UIManager::Instance && !UIManager::Instance->IsUIScene ? BattlePointerAngle
+                                                                                    : MenusPointerAngle);
+    _pointer = pointer.Add<TutorialPointer>();
 
     speech = AddRect(screen, "Speech", Place::At(Anchor::Top, SpeechSize, {0, -SpeechMargin}));
     SceneObject& room = AddRect(speech->Object(), "Room", Place::Fill({30, 0, 110, 0})).Object();
@@ -141,25 +141,50 @@ void TutorialUI::ShowDescription() {
         WidgetTween::Type(*_txtDescript, CurDescript().Description, CharactersPerSecond).SpeedBased().RealTime();
 }
 
+void TutorialUI::NextDescription() {
+    if (_txtTween.Active())
+        _txtTween.Complete();
+    ++_descriptIndex;
+    ShowDescription();
+}
+
 void TutorialUI::CreateHighlight() {
     const TutorialDescriptInfor& text = CurDescript();
     if (text.HighlightType == HighlightType::Both)
         return;
-    if (text.HighlightType == HighlightType::None)
+    if (text.HighlightType == HighlightType::None) {
         _trueTarget = nullptr;
-    else
+        _detail->Object().SetActive(false);
+    } else {
         CreateTarget();
-    _detail->Object().SetActive(text.HighlightType == HighlightType::Detail && text.Detail);
-    _detail->Sprite = text.Detail;
-    _detail->SetNativeSize();
+        if (text.HighlightType == HighlightType::Detail)
+            CreateDetail();
+        else
+            _detail->Object().SetActive(false);
+    }
     FollowTarget();
 }
 
 void TutorialUI::CreateTarget() {
-    if (CurDescript().TargetType == TargetType::GetIngame)
-        _trueTarget = ingameTarget;
-    else if (CurDescript().TargetType == TargetType::NeedTarget)
-        _trueTarget = Scene::FindObject(CurDescript().Target);
+    const TutorialDescriptInfor& text = CurDescript();
+    if (text.TargetType == TargetType::KeepOldTarget || text.TargetType == TargetType::None)
+        return;
+    _trueTarget = text.TargetType == TargetType::GetIngame ? ingameTarget.Get() : Scene::FindObject(text.Target);
+    SetTargetClickEvent();
+}
+
+// In the spotlight, over the target.
+void TutorialUI::CreateDetail() {
+    const SpriteRef& detail = CurDescript().Detail;
+    _detail->Sprite = detail;
+    _detail->SetNativeSize();
+    _detail->Object().SetActive(bool(detail));
+}
+
+void TutorialUI::SetTargetClickEvent() {
+    const std::string& side = CurDescript().SideBtn;
+    const SceneObject* button = side.empty() ? _trueTarget.Get() : Scene::FindObject(side);
+    pressed = button ? button->FindInChildren<Button>() : nullptr;
 }
 
 void TutorialUI::FollowTarget() {
@@ -185,59 +210,10 @@ void TutorialUI::FollowTarget() {
             : Vec2{std::clamp(center.x, screen.min.x + half.x, std::max(screen.min.x + half.x, screen.max.x - half.x)),
                    std::clamp(center.y, screen.min.y + half.y, std::max(screen.min.y + half.y, screen.max.y - half.y))};
     _target->SetPosition(framed);
-    const Rect pointed = Rect::Around(center, size * Object().Scale());
+    // A control's position is the middle of its rectangle, wherever its pivot was put to lay it out.
+    const Vec2 pointed = control ? control->WorldRect().Center() : _trueTarget->Position();
     if (std::exchange(_pointedAt, pointed) != pointed)
-        PlacePointer(pointed);
-}
-
-// Beside the target, on the first side where the arrow, all along its swing, stays on the screen and leaves every
-// other button and the speech in view: the side that the text asks for, then those towards the middle of the screen.
-// A button whose rectangle holds the target's is what the target lies on. Where no side is clear, the one that
-// hides least.
-void TutorialUI::PlacePointer(const Rect& pointed) {
-    const float scale = Object().Scale().x;
-    const Rect screen = _btnScreen->RectTrans().WorldRect();
-    std::vector<Rect> others;
-    for (SceneObject* root : {&Scene::Root(), &Scene::PersistentRoot()})
-        for (const Button* button : root->FindAllInChildren<Button>(SceneObject::Among::Active)) {
-            const SceneObject& object = button->Object();
-            const auto* rect = object.Find<RectTransform>();
-            if (!rect || !button->Enabled() || IsWithin(object, Object()) || IsWithin(object, *_trueTarget) ||
-                IsWithin(*_trueTarget, object))
-                continue;
-            const Rect shape = rect->WorldRect();
-            if (!(shape.Contains(pointed.min) && shape.Contains(pointed.max)))
-                others.push_back(shape);
-        }
-    if (speech->Object().ActiveInHierarchy()) {
-        others.push_back(_borderDescription->WorldRect());
-        others.push_back(_character->RectTrans().WorldRect());
-    }
-
-    const Vec2 middle = screen.Center() - pointed.Center();
-    const Vec2 inwards{middle.x < 0 ? -1.0f : 1.0f, 0};
-    const Vec2 up{0, 1};
-    std::vector<Vec2> sides = {up, inwards, -inwards, -up};
-    if (CurDescript().PointerPos == PointerPos::BottomLeft)
-        std::swap(sides[0], sides[3]);
-
-    const float arrow = ArrowSize * scale, reach = (ArrowSize / 2 + ArrowGap) * scale + TutorialPointer::Swing;
-    std::optional<std::pair<float, Vec2>> best;
-    for (const Vec2& away : sides) {
-        const Vec2 root = pointed.Center() + away * (std::abs(Dot(away, pointed.Size())) / 2 + reach);
-        // The whole of the swing.
-        const Vec2 swing = Vec2{std::abs(away.x), std::abs(away.y)} * (2 * TutorialPointer::Swing);
-        const Rect covered = Rect::Around(root, Vec2(arrow) + swing);
-        float hidden = covered.Size().x * covered.Size().y - OverlapArea(covered, screen);
-        for (const Rect& other : others)
-            hidden += OverlapArea(covered, other);
-        if (!best || hidden < best->first)
-            best = {hidden, away};
-        if (hidden <= 0)
-            break;
-    }
-    const Vec2 away = best->second;
-    _pointer->SetRootPos(pointed.Center() + away * (std::abs(Dot(away, pointed.Size())) / 2 + reach), away);
+        _pointer->SetRootPos(CurDescript().PointerPos, pointed);
 }
 
 void TutorialUI::SetPositionCharacter() {
@@ -264,9 +240,7 @@ void TutorialUI::OnTargetClick() {
                                          : _currentInfor.EndType == EndType::ByClick;
     if (!wanted)
         return OnScreenClick();
-    const SceneObject* pressed =
-        CurDescript().SideBtn.empty() ? _trueTarget.Get() : Scene::FindObject(CurDescript().SideBtn);
-    const Handle<Button> button = pressed ? pressed->FindInChildren<Button>() : nullptr;
+    const Handle<Button> button = pressed;
     // First, so that the control finds the game running, and may begin a tutorial of its own.
     ClickEvent(EndType::ByClick, DescriptType::ClickTarget);
     if (button)
@@ -275,10 +249,8 @@ void TutorialUI::OnTargetClick() {
 
 void TutorialUI::ClickEvent(EndType endType, DescriptType descriptType) {
     if (HasDescription()) {
-        if (descriptType != CurDescript().DescriptType)
-            return;
-        ++_descriptIndex;
-        ShowDescription();
+        if (descriptType == CurDescript().DescriptType)
+            NextDescription();
     } else if (endType == _currentInfor.EndType) {
         _currentInfor = {};
         _btnScreen->Object().SetActive(false);

@@ -6,21 +6,26 @@
 #include "ui/parts.h"
 #include "ui/tutorial/tutorial_infor.h"
 
-/// An arrow that swings towards a point.
+/// An arrow that swings towards a point, turned from its own resting angle.
 class TutorialPointer : public Component {
 public:
-    /// Each way from where it rests, in world units, and how long a swing one way takes.
-    static constexpr float Swing = 0.12f, SecondsForOneLength = 0.4f;
+    /// In seconds, and in world units each way.
+    float _secondsForOneLength = 0.4f, _distance = 0.15f;
 
-    /// It rests at `rootPos` and points back along `away`, a unit direction.
-    void SetRootPos(Vec2 rootPos, Vec2 away);
+    /// It rests by `pointedObjPos`: above it and turned by the resting angle, or, from the bottom left, turned round.
+    void SetRootPos(PointerPos pointerPos, Vec2 pointedObjPos);
     void Active(bool active) { Object().SetActive(active); }
+    /// Between the ends of its swing, on real time.
     void DoMove();
 
+    Vec2 RootPos() const { return _rootPos; }
+
 private:
+    void OnAttach() override { _baseAngle = Object().LocalRotation(); }
     void Update() override { DoMove(); }
 
-    Vec2 _rootPos, _away{0, 1};
+    Vec2 _rootPos, _front, _back;
+    float _baseAngle = 0;
 };
 
 class TutorialUI : public Widget {
@@ -44,10 +49,13 @@ private:
 
     void Pause();
     void ShowDescription();
+    void NextDescription();
     void CreateHighlight();
     void CreateTarget();
+    void CreateDetail();
+    /// What a click in the spotlight presses: the target's own button, or the step's side button.
+    void SetTargetClickEvent();
     void FollowTarget();
-    void PlacePointer(const Rect& pointed);
     void SetPositionCharacter();
     void OnScreenClick();
     void OnTargetClick();
@@ -65,8 +73,9 @@ private:
     int _descriptIndex = 0;
     Delegate<> onEnd;
     Handle<SceneObject> ingameTarget, _trueTarget;
-    /// Where the pointer was last placed round, in the world.
-    std::optional<Rect> _pointedAt;
+    Handle<Button> pressed;
+    /// Where the pointer was last placed by, in the world.
+    std::optional<Vec2> _pointedAt;
     Tween _txtTween;
     /// To go back to, while a tutorial holds the game.
     std::optional<float> _timeScale;
