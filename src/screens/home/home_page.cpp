@@ -42,13 +42,18 @@ void HomePage::Build() {
     AddPicture(Object(), "Logo", Place::At(Anchor::Top, {620, 186}, {0, -TopBarHeight - 60}),
                Theme::Picture("interface/logo/wordmark"));
     MainPanel = AddWidget<HomeMainPanel>(Object(), "MainPanel", Place::Centered({1000, 1000}, {0, 40}));
-    if (UIManager::Instance->EquipmentPage)
-        for (const EquipmentType slot : {EquipmentType::Ship, EquipmentType::Drone, EquipmentType::Card})
-            OnTap(MainPanel->AddButtonFor(slot), [this, slot] { OpenHangar(slot); });
+    if (UIManager::Instance->EquipmentPage) {
+        _btaShipPage = MainPanel->AddButtonFor(EquipmentType::Ship);
+        _btaDronePage = MainPanel->AddButtonFor(EquipmentType::Drone);
+        _btaCardPage = MainPanel->AddButtonFor(EquipmentType::Card);
+        _btaShipPage->OnClick.Add(this, &HomePage::OpenShipPage);
+        _btaDronePage->OnClick.Add(this, &HomePage::OpenDronePage);
+        _btaCardPage->OnClick.Add(this, &HomePage::OpenEquipmentPage);
+    }
 
     const Place low = Place::At(Anchor::Bottom, {560, 170}, {0, BottomBarHeight + 110});
-    OnTap(AddButton(Object(), "StartGame", low, "出击", "button_gold"),
-          [this] { Open(*UIManager::Instance->SelectLevelPage); });
+    _btaStartGame = AddButton(Object(), "StartGame", low, "出击", "button_gold");
+    _btaStartGame->OnClick.Add(this, &HomePage::ButtonPlayClicked);
     _btaBlackPanel = AddTapArea(*UIManager::Instance->Popups, "BlackPanel");
     _btaBlackPanel->Object().Add<Image>(Color::Hex(0x02040f, 0.74f));
     _btaBlackPanel->canUseAni = false;
@@ -61,17 +66,20 @@ void HomePage::Build() {
 void HomePage::BuildShortcuts() {
     const UIManager& ui = *UIManager::Instance;
     SceneObject& left = AddColumn(Object(), "Left", Anchor::TopLeft, 32);
-    _btaProfile = AddShortcut(left, ui.ProfilePage.Get(), "profile", "档案", {}, true);
-    AddShortcut(left, ui.DailyRewardPage.Get(), "calendar", "签到", NotifiKey::DailyReward, false);
-    if (ButtonAnimation* spin = AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, true))
-        spin->Object().Add<SpinBtn>(*spin->Object().FindChild("NotifiSpin"), *spin->Object().FindChild("Icon"));
+    _btaProfile = AddShortcut(left, ui.ProfilePage.Get(), "profile", "档案", {}, &HomePage::OpenProfilePage);
+    _btaDaily = AddShortcut(left, ui.DailyRewardPage.Get(), "calendar", "签到", NotifiKey::DailyReward,
+                            &HomePage::ButtonDailyRewardClicked);
+    _btaSpin = AddShortcut(left, ui.SpinPage.Get(), "spin", "转盘", NotifiKey::Spin, &HomePage::ButtonSpinClicked);
+    if (_btaSpin)
+        _btaSpin->Object().Add<SpinBtn>(*_btaSpin->Object().FindChild("NotifiSpin"),
+                                        *_btaSpin->Object().FindChild("Icon"));
 
     SceneObject& right = AddColumn(Object(), "Right", Anchor::TopRight, -32);
-    AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置").OnClick.Add(this, [] {
-        UIManager::Instance->SettingPopup->ShowPage();
-    });
-    AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, false);
-    _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, false);
+    _btaSetting = AddIconButton(right, "Settings", Place::Centered({128, 128}), "settings", "设置");
+    _btaSetting->OnClick.Add(this, &HomePage::ButtonSettingClicked);
+    _btaTreasure =
+        AddShortcut(right, ui.TreasurePage.Get(), "chest", "宝箱", NotifiKey::Treasure, &HomePage::OpenTreasure);
+    _btaWatchAds = AddShortcut(right, ui.GiveAwayPopup.Get(), "gift", WatchAdsCaption, {}, &HomePage::OnWatchAdsClick);
     if (_btaWatchAds) {
         // A glow behind the gift while a video waits.
         SceneObject& face = _btaWatchAds->Object();
@@ -83,7 +91,9 @@ void HomePage::BuildShortcuts() {
         face.Add<GiveAwayBtn>(face.Get<Image>(), face.FindChild("Icon")->Get<Image>(), effects);
     }
     if (ui.PackPopup) {
+        // The pack controller handles it.
         ButtonAnimation& packs = AddIconButton(right, "ToPackPopup", Place::Centered({128, 128}), "pack", "礼包");
+        _btaUSAPack = packs;
         // The column opens just under its button, wherever that stands in the shortcuts.
         const float below = float(right.Children().size()) * (128 + ShortcutSpacing);
         AddWidget<PackController>(Object(), "Packs",
@@ -99,16 +109,17 @@ void HomePage::BuildVip(SceneObject& column) {
     popup.Build();
     Vip = popup;
     VipPopup = popup.Object();
-    OnTap(AddIconButton(column, "ToVip", Place::Centered({128, 128}), "vip", "VIP"), [this] { Vip->ShowBuyPopup(); });
+    _btaVip = AddIconButton(column, "ToVip", Place::Centered({128, 128}), "vip", "VIP");
+    _btaVip->OnClick.Add(this, &HomePage::OpenVipPopup);
 }
 
 ButtonAnimation* HomePage::AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
-                                       std::optional<NotifiKey> badge, bool coversHome) {
+                                       std::optional<NotifiKey> badge, void (HomePage::*onClick)()) {
     if (!page)
         return nullptr;
     ButtonAnimation& button =
         AddIconButton(column, "To" + page->Object().Name, Place::Centered({128, 128}), icon, caption);
-    OnTap(button, [this, page, coversHome] { coversHome ? Open(*page) : page->ShowPage(); });
+    button.OnClick.Add(this, onClick);
     if (badge)
         IngameNotifiController::Instance->AddBadge(button.Object(), *badge);
     return &button;
@@ -120,10 +131,82 @@ void HomePage::BuildExitPanel() {
     ExitPanel->SetActive(false);
     SceneObject& panel = AddDialog(*ExitPanel, "退出游戏", {860, 520}).panel;
     AddText(panel, "Question", Place::Centered({720, 120}, {0, 40}), "确定要离开基地吗？", Theme::Plain(46));
-    AddButton(panel, "Quit", Place::At(Anchor::Bottom, {330, 124}, {-185, 70}), "退出")
-        .OnClick.Add(this, Runtime::RequestQuit);
-    AddButton(panel, "Stay", Place::At(Anchor::Bottom, {330, 124}, {185, 70}), "留下", "button_gold")
-        .OnClick.Add(this, [this] { ExitPanel->SetActive(false); });
+    _btaExitGame = AddButton(panel, "Quit", Place::At(Anchor::Bottom, {330, 124}, {-185, 70}), "退出");
+    _btaExitGame->OnClick.Add(this, &HomePage::ButtonExit);
+    _btaDontExitGame =
+        AddButton(panel, "Stay", Place::At(Anchor::Bottom, {330, 124}, {185, 70}), "留下", "button_gold");
+    _btaDontExitGame->OnClick.Add(this, [this] { ExitGame(false); });
+}
+
+bool HomePage::Clicked() {
+    if (UIManager::IsLockClick)
+        return false;
+    ClickSound();
+    return true;
+}
+
+void HomePage::ButtonPlayClicked() {
+    if (Clicked())
+        Open(*UIManager::Instance->SelectLevelPage);
+}
+
+void HomePage::ButtonSettingClicked() {
+    UIManager::Instance->SettingPopup->ShowPage();
+}
+
+void HomePage::ButtonDailyRewardClicked() {
+    if (Clicked())
+        UIManager::Instance->DailyRewardPage->ShowPage();
+}
+
+void HomePage::ButtonSpinClicked() {
+    if (Clicked())
+        Open(*UIManager::Instance->SpinPage);
+}
+
+void HomePage::OpenProfilePage() {
+    if (Clicked())
+        Open(*UIManager::Instance->ProfilePage);
+}
+
+void HomePage::OpenVipPopup() {
+    if (Clicked())
+        Vip->ShowBuyPopup();
+}
+
+void HomePage::OnWatchAdsClick() {
+    if (Clicked())
+        UIManager::Instance->GiveAwayPopup->ShowPage();
+}
+
+void HomePage::ButtonMissionClicked() {
+    if (Clicked())
+        UIManager::Instance->MissionPage->ShowPage();
+}
+
+void HomePage::ButtonAchivementClicked() {
+    if (Clicked())
+        UIManager::Instance->AchievementPage->ShowPage();
+}
+
+void HomePage::OpenTreasure() {
+    if (Clicked())
+        UIManager::Instance->TreasurePage->ShowPage();
+}
+
+void HomePage::ButtonShipClicked() {
+    Clicked();
+}
+
+void HomePage::ExitGame(bool state) {
+    if (state)
+        ButtonExit();
+    else
+        ExitPanel->SetActive(false);
+}
+
+void HomePage::ButtonExit() {
+    Runtime::RequestQuit();
 }
 
 void HomePage::Start() {
@@ -167,6 +250,8 @@ void HomePage::Open(PageBase& page) {
 }
 
 void HomePage::OpenHangar(EquipmentType tab) {
+    if (!Clicked())
+        return;
     UIManager::Find<HangarTabs>()->ButtonChangeTab(tab);
     Open(*UIManager::Instance->EquipmentPage);
 }

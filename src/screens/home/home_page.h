@@ -20,6 +20,27 @@ public:
     void HideToBackToPrePage() override;
     void FinishAnim() override;
 
+    // What the buttons do. All but the settings and the exit pair wait for the click lock, and click.
+    void ButtonPlayClicked();
+    void OpenShipPage() { OpenHangar(EquipmentType::Ship); }
+    void OpenDronePage() { OpenHangar(EquipmentType::Drone); }
+    void OpenEquipmentPage() { OpenHangar(EquipmentType::Card); }
+    void ButtonSettingClicked();
+    /// Over the home page.
+    void ButtonDailyRewardClicked();
+    void ButtonSpinClicked();
+    void OpenProfilePage();
+    void OpenVipPopup();
+    void OnWatchAdsClick();
+    void ButtonMissionClicked();
+    void ButtonAchivementClicked();
+    /// Over the home page.
+    void OpenTreasure();
+    static void ButtonShipClicked();
+    /// Quits, or hides the question.
+    void ExitGame(bool state);
+    static void ButtonExit();
+
     void SetAvatar() override;
     void ShowVipOffer() override;
     /// Shows the panel of a pack over a dark backing.
@@ -34,7 +55,9 @@ private:
     void BuildShortcuts();
     /// Null when the page is not there.
     ButtonAnimation* AddShortcut(SceneObject& column, PageBase* page, const char* icon, const char* caption,
-                                 std::optional<NotifiKey> badge, bool coversHome);
+                                 std::optional<NotifiKey> badge, void (HomePage::*onClick)());
+    /// Whether a handler may act: clicks are not locked. It then clicks.
+    static bool Clicked();
     void BuildExitPanel();
     void BuildVip(SceneObject& column);
     void Open(PageBase& page);
@@ -45,7 +68,8 @@ private:
 
     Handle<HomeMainPanel> MainPanel;
     Handle<SceneObject> ExitPanel;
-    Handle<ButtonAnimation> _btaBlackPanel;
+    Handle<ButtonAnimation> _btaStartGame, _btaSetting, _btaExitGame, _btaDontExitGame, _btaBlackPanel, _btaVip;
     /// Empty without their pages.
-    Handle<ButtonAnimation> _btaProfile, _btaWatchAds;
+    Handle<ButtonAnimation> _btaShipPage, _btaDronePage, _btaCardPage, _btaDaily, _btaSpin, _btaProfile, _btaWatchAds;
+    Handle<ButtonAnimation> _btaTreasure, _btaUSAPack;
 };
