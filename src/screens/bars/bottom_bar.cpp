@@ -34,7 +34,8 @@ void BottomOverlayViewer::AddTab(const char* name, const char* text, const char*
     button.SetInteractable(page);
     button.OnClick.Add(this, [this, index = int(_btaList.size())] { OnClickButton(index); });
     _btaList.push_back({button, AddPicture(tab, "Icon", Place::Centered({112, 112}), Theme::Icon(icon)),
-                        AddText(tab, "Text", Place::AlongBottom(60, 8), text, Theme::Headline(44)), page});
+                        AddText(tab, "Text", Place::AlongBottom(60, 8), text, Theme::Headline(44))});
+    _pageList.emplace_back(page);
     AddDot(tab, "INotify");
     if (page && badge)
         IngameNotifiController::Instance->AddBadge(tab, *badge);
@@ -79,14 +80,14 @@ void BottomOverlayViewer::OnClickButton(int nextIndexActive) {
     ShowChosen(nextIndexActive);
     const int last = std::exchange(_currentIndexPage, nextIndexActive);
     if (last >= 0 && last != nextIndexActive)
-        OnChangePage(*_btaList[last].page, *_btaList[nextIndexActive].page, nextIndexActive > last ? 1 : -1);
+        OnChangePage(*_pageList[last], *_pageList[nextIndexActive], nextIndexActive > last ? 1 : -1);
 }
 
 void BottomOverlayViewer::OnChangePage(PageBase& current, PageBase& next, float direction) {
-    for (const ButtonInformation& tab : _btaList) {
-        if (tab.page) {
-            Tween::KillAll(tab.page->Object());
-            tab.page->RectTrans().SetAnchoredPosition({});
+    for (const Handle<PageBase>& page : _pageList) {
+        if (page) {
+            Tween::KillAll(page->Object());
+            page->RectTrans().SetAnchoredPosition({});
         }
     }
     const float distance = barWidth * direction;
@@ -110,12 +111,13 @@ void BottomOverlayViewer::BackToHome(PageBase& currentPage) {
     // The home page sends every other page back as it is shown.
     if (showing)
         return;
-    const auto tab = std::ranges::find(_btaList, Handle(&currentPage), &ButtonInformation::page);
-    _currentIndexPage = tab == _btaList.end() ? -1 : int(tab - _btaList.begin());
+    const auto tab = std::ranges::find(_pageList, Handle(&currentPage));
+    _currentIndexPage = tab == _pageList.end() ? -1 : int(tab - _pageList.begin());
     OnClickButton(HomeTab);
 }
 
-void BottomOverlayViewer::ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) {
+void BottomOverlayViewer::ShowNotiInButton(KindOfNotiBottomBar noti, bool state) {
     constexpr std::array Tabs{AchievementTab, MissionTab, HomeTab};
-    _btaList[Tabs.at(int(noti))].MyButton->Object().FindChild("INotify")->SetActive(state);
+    if (int(noti) >= 0 && int(noti) < int(Tabs.size()))
+        _btaList[std::size_t(Tabs[std::size_t(noti)])].MyButton->Object().FindChild("INotify")->SetActive(state);
 }

@@ -9,15 +9,13 @@ class BottomOverlayViewer : public BottomBarController {
 public:
     void OnClickButton(int nextIndexActive);
     void BackToHome(PageBase& currentPage) override;
-    void ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) override;
+    void ShowNotiInButton(KindOfNotiBottomBar noti, bool state) override;
 
 private:
     struct ButtonInformation {
         Handle<ButtonAnimation> MyButton;
         Handle<Image> icon;
         Handle<Label> label;
-        /// A tab without one is locked.
-        Handle<PageBase> page;
     };
 
     void OnAttach() override;
@@ -28,6 +26,8 @@ private:
     void OnChangePage(PageBase& current, PageBase& next, float direction);
 
     std::vector<ButtonInformation> _btaList;
+    /// By tab. A tab without its page is locked.
+    std::vector<Handle<PageBase>> _pageList;
     /// -1 while the page that is shown is none of the tabs'.
     int _currentIndexPage = -1;
     /// That the tabs were sized for.

@@ -12,7 +12,9 @@ class BottomBarController : public Component {
 public:
     /// Slides from this tab's page to the home page.
     virtual void BackToHome(PageBase& currentPage) = 0;
-    virtual void ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) = 0;
+    void ShowNotiInBottombar(KindOfNotiBottomBar noti, bool state) { ShowNotiInButton(noti, state); }
+    /// The badge of the mission, achievement or home tab.
+    virtual void ShowNotiInButton(KindOfNotiBottomBar noti, bool state) = 0;
 };
 
 class ShopTabs {
