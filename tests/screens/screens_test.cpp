@@ -73,6 +73,14 @@ TEST_F(MenusTest, TabsLeaveOnePageShownAndInPlaceHoweverFastTheyAreChosen) {
         }
         EXPECT_FALSE(UIManager::IsLockClick);
     }
+
+    // However wide the screen, the page chosen comes in from 1080 to its side, and the one left goes as far.
+    Screen::Resize(720, 960);
+    Run(0.1f);
+    Scene::Find<BottomOverlayViewer>()->OnClickButton(Missions);
+    EXPECT_EQ(Ui().MissionPage->RectTrans().AnchoredPosition().x, -1080);
+    Run(2);
+    EXPECT_EQ(Ui().StoragePage->RectTrans().AnchoredPosition().x, 0);
 }
 
 // The play, spin and profile shortcuts hand the screen over; the calendar and the chests open over the home page.

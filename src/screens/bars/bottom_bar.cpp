@@ -7,7 +7,7 @@ namespace {
 
 constexpr int MissionTab = 0, AchievementTab = 1, HomeTab = 2;
 constexpr float _btaActiveScaleIncs = 1.2f, _timeScale = 0.3f, _highActiveIcon = 60;
-constexpr float _durationTransition = 1;
+constexpr float _durationTransition = 1, _pixelNumberTransition = 1080;
 constexpr Ease _kindOfEaseTransition = Ease::OutCubic;
 
 } // namespace
@@ -90,7 +90,7 @@ void BottomOverlayViewer::OnChangePage(PageBase& current, PageBase& next, float 
             page->RectTrans().SetAnchoredPosition({});
         }
     }
-    const float distance = barWidth * direction;
+    const float distance = _pixelNumberTransition * direction;
     next.RectTrans().SetAnchoredPosition({distance, 0});
     WidgetTween::AnchorPosX(next.RectTrans(), 0, _durationTransition).Ease(_kindOfEaseTransition);
     WidgetTween::AnchorPosX(current.RectTrans(), -distance, _durationTransition).Ease(_kindOfEaseTransition);
