@@ -77,7 +77,11 @@ void PageBase::DoAnimation(float deltaX, float deltaY, float minAlpha, Ease ease
     const Vec2 resting = Object().LocalScale();
     Object().SetLocalScale(resting + Vec2{deltaX, deltaY});
     Tween::Scale(Object(), resting, time).Ease(ease);
-    for (Image* image : Object().FindAllInChildren<Image>()) {
+    if (_imageComponents.empty())
+        GetAllChildHasComponent(_imageComponents, Object());
+    for (const Handle<Image>& image : _imageComponents) {
+        if (!image)
+            continue;
         image->Tint = {1, 1, 1, minAlpha};
         WidgetTween::Tint(*image, White, time).Ease(ease);
     }

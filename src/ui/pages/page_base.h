@@ -36,6 +36,16 @@ public:
     void BackToPrePage();
     static void ShowBottomBar(bool state);
 
+    static bool HasChildren(const SceneObject& t) { return !t.Children().empty(); }
+    /// Depth first: the children's first, in order, then its own.
+    template <class T>
+    static void GetAllChildHasComponent(std::vector<Handle<T>>& list, SceneObject& t) {
+        for (SceneObject* child : t.Children())
+            GetAllChildHasComponent(list, *child);
+        if (T* component = t.Find<T>())
+            list.emplace_back(component);
+    }
+
 protected:
     virtual void Build() = 0;
     /// The first time that it is shown. Overrides call this one.
@@ -55,6 +65,8 @@ protected:
     Handle<PageAnimator> Ani;
     /// Goes back.
     Handle<ButtonAnimation> _btnBack;
+    /// Those that `DoAnimation` fades in, found the first time.
+    std::vector<Handle<Image>> _imageComponents;
 
 private:
     void OnAttach() final;

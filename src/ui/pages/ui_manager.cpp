@@ -21,6 +21,7 @@ PerRun<bool> _isFirstTimeOpen{true};
 UIManager& UIManager::Create(SceneObject& root, bool isUIScene) {
     SceneObject& canvas = Canvas::Create("Canvas", 0, &root).Object();
     auto& ui = canvas.Add<UIManager>();
+    canvas.Add<BackButtonController>();
     Instance = ui;
     ui.IsUIScene = isUIScene;
     if (isUIScene)
@@ -89,11 +90,11 @@ Routine UIManager::GreetNewDay() {
     GameData::Instance().PlayerInfo.SetAdsProperty();
 }
 
-void UIManager::Update() {
+void BackButtonController::Update() {
     if (!Input::KeyDown(Key::Back) || TutorialController::Instance().IsShowingTutorial() ||
-        LoadingController::Instance().IsLoading())
+        LoadingController::Instance().IsLoading() || !UIManager::Instance)
         return;
-    if (PageBase* page = BackKeyTarget())
+    if (PageBase* page = UIManager::Instance->BackKeyTarget())
         page->HideToBackToPrePage();
 }
 
@@ -142,9 +143,20 @@ void UIManager::OpenGameScene() {
 void UIManager::ShowEquipmentPage() const {
     PlayMenuMusic();
     GamePlayState::Instance().IsTry = false;
-    if (ShopClose == ::ShopClose::None || !EquipmentPage)
+    if (ShopClose == ::ShopClose::Main)
+        ShowShopInMain();
+    else if (ShopClose == ::ShopClose::Level)
+        ShowEquipmentPageInSelect();
+}
+
+void UIManager::ShowShopInMain() const {
+    if (!EquipmentPage)
         return;
     CloseAllPage();
     ShowTopBar();
     EquipmentPage->ShowPage();
+}
+
+void UIManager::ShowEquipmentPageInSelect() const {
+    ShowShopInMain();
 }

@@ -59,15 +59,28 @@ public:
     /// Leaves only the HUD.
     void OnStartGame() const;
     static void OpenGameScene();
-    /// Returns to the hangar after a try-out.
+    /// Returns to the hangar after a try-out, by where it was started from.
     void ShowEquipmentPage() const;
+    void ShowShopInMain() const;
+    void ShowEquipmentPageInSelect() const;
+
+    /// What the back key closes.
+    PageBase* BackKeyTarget() const;
 
 private:
     void Wake() override;
     void Start() override { StartRoutine(StartUp()); }
-    void Update() override;
 
     Routine StartUp();
     Routine GreetNewDay();
-    PageBase* BackKeyTarget() const;
+};
+
+/// The back key, which goes back from the page on top, except while a tutorial or a scene change holds the screen.
+class BackButtonController : public Component {
+public:
+    static inline Handle<BackButtonController> Instance;
+
+private:
+    void Wake() override { Instance = this; }
+    void Update() override;
 };
