@@ -26,7 +26,7 @@ void IngameNotifiController::SetActiveNotifi(NotifiKey key, bool isActive) {
 
 void IngameNotifiController::SetActiveNotifiStorage(AllRewardType type, int id) {
     SetActiveNotifi(NotifiKey::Storage, true);
-    _lsStorageInfor.emplace(type, id);
+    _lsStorageInfor.insert({type, id});
 }
 
 void IngameNotifiController::DeactiveNotifiStorage(bool isClear) {

@@ -26,6 +26,15 @@ enum class NotifiKey {
 /// A hidden dot on the top right corner of `button`.
 SceneObject& AddDot(SceneObject& button, std::string name);
 
+/// An item that the storage marks as new.
+struct NotifiStorageInfor {
+    AllRewardType ChangedType;
+    /// Within its kind.
+    int Id;
+
+    auto operator<=>(const NotifiStorageInfor&) const = default;
+};
+
 class IngameNotifiController : public Component {
 public:
     static inline Handle<IngameNotifiController> Instance;
@@ -39,6 +48,8 @@ public:
     void SetActiveNotifiStorage(AllRewardType type, int id);
     void DeactiveNotifiStorage(bool isClear);
     bool CheckShowNotifi(AllRewardType type, int id) const { return _lsStorageInfor.contains({type, id}); }
+    /// Whether the badges are known: the controller has been made.
+    static bool CheckHasDic() { return bool(Instance); }
 
     void CheckNotifiBlackMarket();
 
@@ -49,5 +60,5 @@ private:
     void MarkBlackMarket() { SetActiveNotifi(NotifiKey::BlackMarket, true); }
 
     std::map<NotifiKey, std::vector<Handle<SceneObject>>> _dicNotifi;
-    std::set<std::pair<AllRewardType, int>> _lsStorageInfor;
+    std::set<NotifiStorageInfor> _lsStorageInfor;
 };

@@ -60,11 +60,15 @@ void Loadding::LoadSceneNoBg(std::string sceneName, Delegate<> onComplete) {
 Routine Loadding::LoadCovered(std::string sceneName, Delegate<> onComplete) {
     SetShown(true);
     co_await WidgetTween::Fade(*bg, 1, FadeTime).RealTime().Finished();
-    WidgetTween::Fade(*loading, 0, FadeTime).RealTime().Loops(Forever, Loop::Yoyo);
+    LoadingTextAnim();
     Routine change = Load(std::move(sceneName), std::move(onComplete));
     co_await std::move(change);
     co_await WidgetTween::Fade(*bg, 0, FadeTime).RealTime().Finished();
     SetShown(false);
+}
+
+void Loadding::LoadingTextAnim() {
+    WidgetTween::Fade(*loading, loading->Tint.a > 0.5f ? 0 : 1, FadeTime).RealTime().Loops(Forever, Loop::Yoyo);
 }
 
 Routine Loadding::Load(std::string sceneName, Delegate<> onComplete) {

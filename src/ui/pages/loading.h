@@ -18,6 +18,8 @@ public:
     void LoadScene(std::string sceneName, Delegate<> onComplete = {});
     /// The same without the overlay.
     void LoadSceneNoBg(std::string sceneName, Delegate<> onComplete = {});
+    /// The caption blinks until the overlay hides.
+    void LoadingTextAnim();
 
 private:
     void OnAttach() override;

@@ -11,6 +11,6 @@ void CanvasSetting::SetMathch() {
 }
 
 void ScaleForSize1016::OnEnable() {
-    if (Screen::Aspect() > 9.0f / 16)
+    if (Screen::Aspect() > _currentSize)
         Object().SetLocalScale(0.9f);
 }

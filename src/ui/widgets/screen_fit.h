@@ -16,8 +16,12 @@ private:
     void Update() override { SetMathch(); }
 };
 
-/// Shrinks its object on a screen that is wider than 9:16.
+/// Shrinks its object on a screen that is wider than its size, 9:16.
 class ScaleForSize1016 : public Component {
+public:
+    float _currentSize = 9.0f / 16;
+
+private:
     void OnEnable() override;
 };
 

@@ -10,12 +10,12 @@ void TabScript::OnAttach() {
 }
 
 void TabScript::SetSelected() {
-    _bg->Sprite = Theme::Skin("tab_selected");
+    _bg->Sprite = _selectedSprite;
     _txtTitle->Tint = DataConfig::Instance().SelectedTxtColor;
     Object().SetAsLastSibling();
 }
 
 void TabScript::SetDeselected() {
-    _bg->Sprite = Theme::Skin("tab");
+    _bg->Sprite = _deselectedSprite;
     _txtTitle->Tint = DataConfig::Instance().DeselectedTxtColor;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "ui/theme.h"
 
 /// One of a page's tabs.
 class TabScript : public Widget {
@@ -17,6 +18,7 @@ private:
     void OnAttach() override;
 
     std::string title;
+    SpriteRef _selectedSprite = Theme::Skin("tab_selected"), _deselectedSprite = Theme::Skin("tab");
     Handle<Image> _bg;
     Handle<Label> _txtTitle;
 };
