@@ -64,7 +64,6 @@ Routine UIManager::StartUp() {
     if (!IsUIScene)
         co_return;
 
-    PlayMenuMusic();
     // Cleared only once the greeting is over: menus that are left within its second greet the day when they return.
     if (*_isFirstTimeOpen) {
         if (GameData::Instance().DailyRewardInfor.CheckCurDay())
@@ -78,6 +77,7 @@ Routine UIManager::StartUp() {
         HomePage->ShowPage();
     if (HomePage && HomePage->IsShown())
         CheckNoticeAllPage();
+    PlayMenuMusic();
 }
 
 Routine UIManager::GreetNewDay() {
@@ -111,11 +111,16 @@ void UIManager::CloseAllPage() const {
 }
 
 void UIManager::CheckNoticeAllPage() const {
-    for (const Handle<PageBase>& page : {SpinPage, TreasurePage, MissionPage, AchievementPage})
+    const auto check = [](const Handle<PageBase>& page) {
         if (page)
             page->CheckNotice();
+    };
+    check(SpinPage);
+    check(TreasurePage);
     IngameNotifiController::Instance->SetActiveNotifi(NotifiKey::DailyReward,
                                                       GameData::Instance().DailyRewardInfor.CheckCurDay());
+    check(MissionPage);
+    check(AchievementPage);
 }
 
 void UIManager::ShowTopBar() const {
