@@ -215,8 +215,12 @@ void HomePage::Start() {
 }
 
 void HomePage::ShowPage() {
-    UIManager::Instance->CheckNoticeAllPage();
+    const UIManager& ui = *UIManager::Instance;
+    ui.CheckNoticeAllPage();
     UIManagerStatic::ClearCustome();
+    for (const Handle<PageBase>& quests : {ui.MissionPage, ui.AchievementPage})
+        if (quests)
+            quests->CheckNotice();
     PageBase::ShowPage();
     CheckBadBoxCountDone();
     if (Vip)
@@ -287,11 +291,15 @@ void HomePage::ShowWatchAds() {
     if (!_btaWatchAds)
         return;
     const LocalCountDown& timer = *CountDownController::Instance().CountDownHomeRandomReward;
-    _btaWatchAds->SetInteractable(timer.Done());
-    _btaWatchAds->SetGrey(!timer.Done());
-    if (auto* look = _btaWatchAds->Object().Find<GiveAwayBtn>())
-        look->SetBtnWatchAds(timer.Done(), timer.Done() ? 0 : 1);
+    SetBtnWatchAds(timer.Done(), timer.Done() ? 0 : 1);
     _btaWatchAds->SetText(timer.Done() ? WatchAdsCaption : timer.GetTime());
+}
+
+void HomePage::SetBtnWatchAds(bool interactable, float grayScale) {
+    _btaWatchAds->SetInteractable(interactable);
+    _btaWatchAds->SetGrey(grayScale > 0);
+    if (auto* look = _btaWatchAds->Object().Find<GiveAwayBtn>())
+        look->SetBtnWatchAds(interactable, grayScale);
 }
 
 void HomePage::CheckBadBoxCountDone() {

@@ -64,6 +64,7 @@ private:
     void OpenHangar(EquipmentType tab);
     void CountDown(bool fromStart);
     void ShowWatchAds();
+    void SetBtnWatchAds(bool interactable, float grayScale);
     static void CheckBadBoxCountDone();
 
     Handle<HomeMainPanel> MainPanel;
