@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 enum class NotifiKey {
     Treasure,
@@ -32,7 +33,9 @@ struct NotifiStorageInfor {
     /// Within its kind.
     int Id;
 
-    auto operator<=>(const NotifiStorageInfor&) const = default;
+    bool operator<(const NotifiStorageInfor& other) const {
+        return std::pair(ChangedType, Id) < std::pair(other.ChangedType, other.Id);
+    }
 };
 
 class IngameNotifiController : public Component {
