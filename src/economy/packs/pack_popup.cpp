@@ -4,7 +4,6 @@
 #include "data/saved_record.h"
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
-#include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/widgets/do_move_ui_animation.h"
 #include "ui/widgets/effect_controller.h"
@@ -136,17 +135,6 @@ void PackBtnSet::OnBuyClick() {
         player.GetAllRewardType(AllRewardType::Ship, SeraphId, 1, ChangeCurrencyArea::Ads);
     GameData::Instance().SavePlayerInfo();
     Refresh();
-    // The starter pack of the same contents lists what this grants; its first row is the one to announce.
-    const PackType shown = _type == PackType::Pack100Videos ? PackType::StarterPack4 : PackType::StarterPack5;
-    if (const PackInfor* row = PackData::Instance()->Find(shown); row && !row->RewardInfors.empty()) {
-        const RewardInfor& reward = row->RewardInfors.front();
-        UIManager::Instance->Announce->StartAnnounce(AnnounceData{.Main = "领取成功",
-                                                                  .Sprite = Theme::Picture(reward.Icon),
-                                                                  .Number = reward.Number,
-                                                                  .Infor = reward.name,
-                                                                  .ForeignImg = Theme::Picture(reward.CategoryIcon)},
-                                                     true);
-    }
 }
 
 // --- The popup --------------------------------------------------------------------------------------------------
