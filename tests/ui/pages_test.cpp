@@ -9,6 +9,7 @@
 #include "ui/messages/badges.h"
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/messages/popup_announce.h"
+#include "ui/theme.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/tutorial/tutorial_ui.h"
 #include "ui/widgets/turn_state_scroll.h"
@@ -94,11 +95,13 @@ TEST_F(MenusTest, MessagesWaitTheirTurnAndKeepTheirForm) {
     PopupAnnounce& popup = *Ui().Announce;
     popup.StartAnnounce({.Description = "一"}, true);
     popup.StartAnnounce("钻石不足", TypeReward::Gem, true);
-    popup.StartAnnounce({.Main = "三"}, true);
+    popup.StartAnnounce({.Main = "三", .Sprite = Theme::Icon("gem"), .Infor = "第10波", .BackBtnDes = "收下"}, true);
     popup.StartAnnounce({.Description = "插队", .Number = 5}, false);
-    for (const char* expected : {"x5", "资金不足", "三"}) {
+    // A message that waited keeps the text under its picture and its button's caption.
+    for (const std::vector<const char*>& expected : {std::vector{"x5"}, {"资金不足"}, {"三", "第10波", "收下"}}) {
         Run(0.5f);
-        EXPECT_TRUE(Shows(expected)) << expected;
+        for (const char* text : expected)
+            EXPECT_TRUE(Shows(text)) << text;
         EXPECT_FALSE(Shows("一"));
         popup.HideToBackToPrePage();
     }
