@@ -234,11 +234,16 @@ TEST_F(ChestTest, VideoChestsAndTheirPause) {
     EXPECT_EQ(Saved::ReadInt("TreasureBadFreeCount"), TreasurePage::FreeVideoChests);
 }
 
-// Gems buy the selected kind; without enough nothing is added.
+// Gems buy the selected kind; without enough nothing is added, nor while a chest is being opened.
 TEST_F(ChestTest, BuyingForGems) {
     Select(TreasureType::Normal);
     const int price = TreasureData::Instance()->lsTreasureInfor[1].price;
     Player().SetGem(price + 1);
+    UIManager::IsLockClick = true;
+    page->BuyMore();
+    EXPECT_EQ(Held(TreasureType::Normal).num, 0);
+    EXPECT_EQ(Player().Gem(), price + 1);
+    UIManager::IsLockClick = false;
     Button("BuyMore").OnClick.Raise();
     Run(1);
     EXPECT_EQ(Held(TreasureType::Normal).num, 1);

@@ -429,6 +429,8 @@ void TreasurePage::SetSelectedFrame(SceneObject& parent) {
 }
 
 void TreasurePage::BuyMore() {
+    if (UIManager::IsLockClick)
+        return;
     const int price = Chest(selectedType).price;
     if (!GameData::Instance().PlayerInfo.UseGem(price, ChangeCurrencyArea::TreasurePage, true)) {
         UIManager::Instance->Announce->StartAnnounce("钻石不足", TypeReward::Gem, true);
