@@ -12,6 +12,9 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 std::vector<BossBattleInfo> LadderOf(const std::vector<int>& keys) {
     std::vector<BossBattleInfo> ladder;
     ladder.reserve(keys.size());
@@ -79,6 +82,23 @@ TEST_F(LadderPage, BuildsEachLadderOnceFromItsLastBossDownAndInstallsItsPlaces) 
     EXPECT_EQ(Cards(BossBattleMode::Easy).size(), 3u);
     EXPECT_EQ(BossBattleDataViewLoader::HeightOf(7), 40);
     EXPECT_EQ(BossBattleDataViewLoader::HeightOf(12), 0);
+}
+
+// A ladder that names a boss twice is logged, and the places the page installed before stay: nothing shortens them.
+TEST_F(LadderPage, ABossNamedTwiceInALadderKeepsThePlacesInstalledBefore) {
+    Open({2, 5, 9}, {1}, {1});
+    Show();
+    const BossBattleLoader::BossesKey before{{2, 1}, {5, 2}, {9, 3}};
+    ASSERT_EQ(Loader().BossesEasyKey, before);
+    Page().HideToBackToPrePage();
+    Run(1);
+    BossBattleData twice = *Page().BossBattleData;
+    twice.BossesInfoEasyMode.BossesInfoEasyMode = LadderOf({2, 5, 2});
+    Page().BossBattleData = std::make_shared<const BossBattleData>(std::move(twice));
+    Show();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An item with same key has already been added : 2")));
+    EXPECT_EQ(Loader().BossesEasyKey, before);
+    EXPECT_EQ(Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>().Keys(), before);
 }
 
 TEST_F(LadderPage, ShadesPassedBossesTheNextInFullAndThoseBeyondBlackAndDoesNotDriftWhenShownAgain) {

@@ -9,6 +9,7 @@
 #include "screens/battle/hud/game_page.h"
 #include "screens/battle/hud/status_controller.h"
 #include "screens/battle/popups/popup_page.h"
+#include "support/ladder_keys.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 
@@ -142,6 +143,7 @@ TEST_F(HudTest, OnceBuiltAndWarmedTheHudAndTheBattlesPopupsMakeNoGlyphForWhatThe
     BossBattleData ladder;
     ladder.BossesInfoEasyMode.BossesInfoEasyMode = {{.BossKey = 1, .GemSkipPrice = 35}};
     BossBattleLoader::Instance().SetBossBattleData(std::make_shared<const BossBattleData>(std::move(ladder)));
+    InstallLadderKeys(BossBattleLoader::Instance());
     BossBattleLoader::Instance().SetMode(BossBattleMode::Easy);
 
     // Each frame as the display makes it, but into a list: the glyphs are what counts here, not the pixels.

@@ -1,6 +1,7 @@
 #include "data/modes/ladder/boss_battle_loader.h"
 #include "data/quests/quest_controller.h"
 #include "screens/battle/endgame/boss_battle_popups.h"
+#include "support/ladder_keys.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 
@@ -99,6 +100,7 @@ TEST_F(LadderPopups, ASkipIsOfferedForAVideoOrForGemsThatThePlayerHas) {
                                                   {.BossKey = 2, .GemSkipPrice = 30}};
     BossBattleLoader& loader = BossBattleLoader::Instance();
     loader.SetBossBattleData(std::make_shared<const BossBattleData>(std::move(data)));
+    InstallLadderKeys(loader);
     loader.SetMode(BossBattleMode::Easy);
     int attacks = 0, deaths = 0;
     const Delegate<> attack{&Host(), [&attacks] { ++attacks; }}, die{&Host(), [&deaths] { ++deaths; }};

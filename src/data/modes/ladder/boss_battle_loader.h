@@ -30,6 +30,7 @@ public:
     std::shared_ptr<const ::BossBattleData> BossBattleData;
     /// Handed over by the page when a run starts.
     std::shared_ptr<const ::BossBattleEditData> BossBattleEditData;
+    /// Installed by the ladder page's views at each showing; empty until then.
     BossesKey BossesEasyKey, BossesMediumKey, BossesHardKey;
 
     /// The boss of the coming or running fight.
