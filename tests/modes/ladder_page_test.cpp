@@ -177,11 +177,24 @@ TEST_F(LadderPage, AStageNumberBringsItsBossIntoView) {
     Show();
     const auto& numbers = Page().Slider().IconButtonLevels();
     auto& list = Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>();
-    numbers.at(numbers.size() - 3)->Press();
+    // The number chooses the card, and the finger's release brings it, to x 0.
+    const Vec2 number = Screen::ToPixel(numbers.at(numbers.size() - 3)->Object().Position());
+    InputFeed::PointerDown(0, number);
+    Step();
+    InputFeed::PointerUp(0, number);
     Run(0.5f);
     EXPECT_EQ(list.CurrentIndex(), 2);
-    EXPECT_FLOAT_EQ(list.RectTrans().AnchoredPosition().y, list.ContentY(2));
+    EXPECT_EQ(list.RectTrans().AnchoredPosition(),
+              (Vec2{ScrollLevelBossBattleController::ReleaseAnchorX, list.ContentY(2)}));
     EXPECT_FLOAT_EQ(list.ContentY(0) - list.ContentY(2), 2 * list.HeightContent());
+
+    // Enabled again, the list goes back to its first boss, to x 5.
+    list.SetEnabled(false);
+    list.SetEnabled(true);
+    Run(0.5f);
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    EXPECT_EQ(list.RectTrans().AnchoredPosition(),
+              (Vec2{ScrollLevelBossBattleController::EnableAnchorX, list.ContentY(0)}));
 }
 
 // A list shown before its cards are made has no stage to bring into view, and must not reach for one.

@@ -12,6 +12,8 @@ class Image;
 class ScrollLevelBossBattleController : public Widget {
 public:
     static constexpr float _constAnchorX = 20;
+    /// Where a list settles across when it is enabled, and after a release; a slide settles it at its own place.
+    static constexpr float EnableAnchorX = 5, ReleaseAnchorX = 0;
     /// Above the content's lower edge, where the card in view has its middle.
     static constexpr float ViewLine = 350;
 
