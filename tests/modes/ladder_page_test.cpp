@@ -258,7 +258,7 @@ TEST_F(LadderPage, AWaitingCompletionGiftIsOfferedAtEachShowingAndPaidOnce) {
     Show();
     GetRewardBossBattlePopUp& claim = Page().ClaimPopup();
     ASSERT_TRUE(claim.Object().ActiveInHierarchy());
-    EXPECT_EQ(claim.Count().Text(), "x3");
+    EXPECT_EQ(claim.Count().Text(), "3");
     Ui().Announce->HideToBackToPrePage();
     Run(1);
     Show();
