@@ -226,6 +226,22 @@ TEST_F(EndlessScreens, TheListShowsEveryRankButTheFirstAndEveryRound) {
     EXPECT_TRUE(Page().IsShown());
 }
 
+// The rank shows at its picture's own size, the next one 90 high, and the next rank's rewards at the icons' own size.
+TEST_F(EndlessScreens, TheRankIconsHaveTheirSizes) {
+    Open();
+    const Image& rank = PageChild("RankIcon/Icon").Get<Image>();
+    EXPECT_EQ(rank.RectTrans().Size(), rank.Sprite->Size());
+    const Image& next = PageChild("NextRankIcon").Get<Image>();
+    EXPECT_FLOAT_EQ(next.RectTrans().Size().y, 90);
+    int rewards = 0;
+    for (const Image* icon : PageChild("RewardSet").FindAllInChildren<Image>(SceneObject::Among::Active))
+        if (icon->Object().Name == "Icon") {
+            ++rewards;
+            EXPECT_EQ(icon->RectTrans().Size(), (Vec2{120, 120}));
+        }
+    EXPECT_GT(rewards, 0);
+}
+
 TEST_F(EndlessScreens, AtTheTopRankThereIsNoNextRank) {
     Record().CurRank = 7;
     Record().TotalScore = 2147483647;

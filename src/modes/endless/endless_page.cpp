@@ -210,7 +210,7 @@ void EndlessTopPanel::Build(EndlessPage& owner) {
 void EndlessTopPanel::GetAllInfor() {
     const int rank = std::clamp(Endless().CurRank, 0, LastRank());
     _rankIcon->Sprite = RankIcon(rank);
-    GameHelper::SetSizeFollowHeight(*_rankIcon, 256);
+    _rankIcon->SetNativeSize();
     _txtRankName->SetText(EndlessRankInfor::GetRankName(int(Ranks().at(std::size_t(rank)).Title)));
     SetInforInBackup();
 }
@@ -243,7 +243,7 @@ Routine EndlessTopPanel::DoUpRank(int rankBeforeUp, int tempCurRank) {
     icon.SetAsLastSibling();
     Tween::Spin(owner.UpRankEffect(), -360, 12).Loops(-1);
     _rankIcon->Sprite = RankIcon(tempCurRank);
-    GameHelper::SetSizeFollowHeight(*_rankIcon, 256);
+    _rankIcon->SetNativeSize();
     _rankIcon->Tint = White;
     _txtRankName->SetText(EndlessRankInfor::GetRankName(tempCurRank));
     WidgetTween::Fade(*_upRankIcon, 0, ShineSeconds);
@@ -328,7 +328,7 @@ void EndlessBotPanel::GetNextRankInfor() {
     const int rank = Endless().CurRank + 1;
     const EndlessRankInfor& next = Ranks().at(std::size_t(rank));
     _nextRankIcon->Sprite = Theme::Picture(next.RankIcon);
-    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 180);
+    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 90);
     _txtNextRankScore->SetText(ScoreText(next.NeededScore));
 }
 
