@@ -6,7 +6,7 @@
 
 namespace {
 
-using PackBtn::PackEvent;
+using PackEvent = PackBtn::PackEvent;
 
 class PacksTest : public MenusTest {
 protected:

@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-using PackBtn::PackEvent;
+using PackEvent = PackBtn::PackEvent;
 
 namespace {
 
@@ -283,13 +283,7 @@ ButtonAnimation& PackController::AddPackButton(const char* name, const char* ico
     glow.SetSiblingIndex(0);
     auto& effect = button.Object().Add<EffectController>();
     effect.effects.push_back(&glow);
-    glows.push_back(&effect);
-    button.OnClick.Add(this, [event] {
-        if (UIManager::IsLockClick)
-            return;
-        ClickSound();
-        UIManager::Find<PackPopup>()->ShowPack(event);
-    });
+    packButtons.emplace_back(button.Object().Add<PackBtn>(event, button, effect));
     return button;
 }
 
@@ -333,6 +327,32 @@ void PackController::TurnOffSale() {
 }
 
 void PackController::Glow(bool on) {
-    for (const Handle<EffectController>& glow : glows)
-        on ? glow->OnEffect() : glow->OffEffect();
+    for (const Handle<PackBtn>& pack : packButtons)
+        on ? pack->OnEffect() : pack->OffEffect();
+}
+
+// --- A pack button ----------------------------------------------------------------------------------------------
+
+PackBtn::PackBtn(PackEvent event, ButtonAnimation& button, EffectController& glow)
+    : _event(event), _btnClick(&button), effectContain(&glow) {}
+
+void PackBtn::Start() {
+    _btnClick->OnClick.Add(this, [this] {
+        if (UIManager::IsLockClick)
+            return;
+        ClickSound();
+        OnPackClick();
+    });
+}
+
+void PackBtn::OnPackClick() {
+    UIManager::Find<PackPopup>()->ShowPack(_event);
+}
+
+void PackBtn::OnEffect() {
+    effectContain->OnEffect();
+}
+
+void PackBtn::OffEffect() {
+    effectContain->OffEffect();
 }
