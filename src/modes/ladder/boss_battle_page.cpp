@@ -172,6 +172,9 @@ void GetRewardBossBattlePopUp::ShowRewardBossBattlePopup(const GiftWonModeInfo& 
 }
 
 // The record is read again, so that a gift shown twice is paid once.
+// The saved gift is granted rather than the one shown, so that a popup shown twice pays once.
 void GetRewardBossBattlePopUp::RecievedGift(const GiftWonModeInfo& /*info*/) {
-    GiftWonModeInfo::Claim();
+    if (const GiftWonModeInfo saved = GiftWonModeInfo::Load(); saved.isWon)
+        BossBattleController::ReceiveGiftWinMode(saved.kindOfGift, saved.giftCount);
+    GiftWonModeInfo::Clear();
 }

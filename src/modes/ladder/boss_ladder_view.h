@@ -20,8 +20,9 @@ public:
     /// Added to each passed boss's own colour.
     Color _grayColor{-0.45f, -0.45f, -0.4f, 0};
 
-    void SetLeftIconLevel(RectTransform& column) { _leftIconLevel = column; }
-    void SetFocusTrans(SceneObject& focus) { _focusTrans = focus; }
+    /// Write-only, set by the slider.
+    void LeftIconLevel(RectTransform& column) { _leftIconLevel = column; }
+    void FocusTrans(SceneObject& focus) { _focusTrans = focus; }
     void SetBossesKey(BossBattleLoader::BossesKey keys) { BossesKey = std::move(keys); }
     const BossBattleLoader::BossesKey& Keys() const { return BossesKey; }
 
