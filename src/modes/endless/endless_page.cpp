@@ -311,10 +311,16 @@ void EndlessBotPanel::Build() {
     _maxRank =
         AddText(panel, "MaxRank", Place::Fill({40, 60, 40, 20}), "已达到最高军衔", Theme::Headline(60, Theme::Gold))
             .Object();
+    CacheData();
+}
+
+void EndlessBotPanel::CacheData() {
+    _playerEInfor = &Endless();
+    _rankInfor = EndlessData::Instance();
 }
 
 void EndlessBotPanel::SetNextRankRewardInfor() {
-    const bool more = Endless().CurRank < LastRank();
+    const bool more = _playerEInfor->CurRank < int(_rankInfor->RankInfor.size()) - 1;
     _leftPanel->SetActive(more);
     _rightPanel->SetActive(more);
     _maxRank->SetActive(!more);
@@ -325,8 +331,8 @@ void EndlessBotPanel::SetNextRankRewardInfor() {
 }
 
 void EndlessBotPanel::GetNextRankInfor() {
-    const int rank = Endless().CurRank + 1;
-    const EndlessRankInfor& next = Ranks().at(std::size_t(rank));
+    const int rank = _playerEInfor->CurRank + 1;
+    const EndlessRankInfor& next = _rankInfor->RankInfor.at(std::size_t(rank));
     _nextRankIcon->Sprite = Theme::Picture(next.RankIcon);
     GameHelper::SetSizeFollowHeight(*_nextRankIcon, 90);
     _txtNextRankScore->SetText(ScoreText(next.NeededScore));
@@ -334,8 +340,8 @@ void EndlessBotPanel::GetNextRankInfor() {
 
 void EndlessBotPanel::SetNextRankReward() {
     _lsReward.HideAll();
-    const int rank = Endless().CurRank + 1;
-    const auto& rewards = Ranks().at(std::size_t(rank)).Rewards;
+    const int rank = _playerEInfor->CurRank + 1;
+    const auto& rewards = _rankInfor->RankInfor.at(std::size_t(rank)).Rewards;
     for (int index = 0; index < std::ssize(rewards); ++index) {
         EndlessRankReward& icon = _lsReward.Take();
         icon.SetId(index);
