@@ -194,15 +194,21 @@ TEST_F(EndlessScreens, AClaimThatPassesARankDuringARiseWaitsForItsTurn) {
     Record().TotalScore = ranks[1].NeededScore;
     Player().SaveData();
     LeaveRun(ranks[2].NeededScore, 50, {0, 0, 0, 0, 0, 0, 0, 0, 0}, false);
+    const int gold = Player().Gold();
     Open();
-    // The leftover is settled first, and its score joins the one rise.
+    // The rise that the total reaches goes first; the leftover waits for its end, and its claim brings the next rise.
+    ASSERT_TRUE(Page().RankingUp());
+    EXPECT_FALSE(PageChild("BackupRewardPopup").ActiveInHierarchy());
+    Run(9);
+    Tap("UpRankPopup/Panel/btnClaim");
+    Run(0.5f);
+    EXPECT_EQ(Record().CurRank, 1);
     ASSERT_TRUE(PageChild("BackupRewardPopup").ActiveInHierarchy());
     EXPECT_FALSE(Page().RankingUp());
     Tap("BackupRewardPopup/Panel/btnClaim");
     Run(0.5f);
     ASSERT_TRUE(Page().RankingUp());
     Run(9);
-    const int gold = Player().Gold();
     Tap("UpRankPopup/Panel/btnClaim");
     Tap("UpRankPopup/Panel/btnClaim");
     Run(0.5f);

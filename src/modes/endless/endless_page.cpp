@@ -98,15 +98,15 @@ void EndlessPage::ShowPageWhenOpenUIScene() {
     Refresh();
 }
 
-// The page is built once for the menus, and may be shown many times: each showing looks at what a run left behind and
-// at the rank again. What a run left is settled first, so that its score joins the rise that it may bring.
+// The page is built once for the menus, and may be shown many times: each showing looks at the rank and at what a run
+// left behind again. A rise goes first; what a run left waits for its end, and its claim may bring the next rise.
 void EndlessPage::Refresh() {
     if (rankingUp)
         return;
     _top->GetAllInfor();
     _bot->SetNextRankRewardInfor();
-    CheckBackUpReward();
     CheckUpRank();
+    CheckBackUpReward();
 }
 
 void EndlessPage::OnDisable() {
