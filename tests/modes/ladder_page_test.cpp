@@ -160,6 +160,8 @@ TEST_F(LadderPage, TheSliderNumbersTheLongestLadderAndMovesToADifficultyAtItsFir
     for (const BossBattleMode mode : BossBattleModes)
         xs.push_back(Page().Ladder(mode).Object().Get<RectTransform>().AnchoredPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-1060, 20, 1100}));
+    EXPECT_EQ(slider._iLevelOfDifficult->RectTrans().Size(), slider._iLevelOfDifficult->Sprite->Size())
+        << "the badge has its picture's own size";
     shown.clear();
     for (const Handle<ButtonAnimation>& number : numbers)
         shown.push_back(number->Object().ActiveSelf());

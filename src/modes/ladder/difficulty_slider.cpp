@@ -103,6 +103,7 @@ void SlideBossBattleController::SlideLevelOfDifficult(int indexVisible, float ti
         _nextButton->SetText(Looks[indexVisible + 1].title);
 
     visible.Object().SetActive(true);
+    _iLevelOfDifficult->SetNativeSize();
     for (const Handle<ScrollLevelBossBattleController>& list : _contentsLOD)
         Tween::KillAll(list->RectTrans());
     for (int i = 0; i < 3; ++i) {
