@@ -54,23 +54,29 @@ TEST_F(Steering, APressThatBeginsOnAButtonNeverSteers) {
     EXPECT_THAT(Plane().Position(), Near(0, -4));
 }
 
-TEST_F(Steering, IsLockedDuringEachEntryAndAWaitingFingerThenTakesOver) {
-    const auto expectLockedThenFree = [this] {
-        Press({0, 0});
+TEST_F(Steering, IsLockedDuringEachEntryAndAFingerHeldThroughTheLockMustPressAgain) {
+    const auto expectLockedThenFree = [this](Vec2 pressedAt) {
+        Press(pressedAt);
         Run(0.5f);
         Drag({1, 0});
         Run(1.3f);
-        EXPECT_THAT(Plane().Position(), Near(0, -4));
         Drag({2, 0});
+        EXPECT_THAT(Plane().Position(), Near(0, -4));
+        Lift();
+        Press({2, 0});
+        Drag({3, 0});
         EXPECT_THAT(Plane().Position(), Near(1, -4));
         Lift();
     };
-    Enter();
-    expectLockedThenFree();
-    Plane().HitPlayer();
-    Run(2);
-    Plane().RevivePlayer();
-    expectLockedThenFree();
+    for (const bool onTheBombButton : {false, true}) {
+        const Vec2 pressedAt = onTheBombButton ? bombButton->Position() : Vec2{0, 0};
+        Enter();
+        expectLockedThenFree(pressedAt);
+        Plane().HitPlayer();
+        Run(2);
+        Plane().RevivePlayer();
+        expectLockedThenFree(pressedAt);
+    }
 }
 
 TEST_F(Life, TheStartItemIsSpentAndSetsTheBulletLevel) {

@@ -22,10 +22,9 @@ void PlayerMovement::Wake() {
     EventDispatcher::AddListener<GameEvent::OnRevive>(this, &PlayerMovement::CallOnRevive);
 }
 
+// A finger that is already on the glass must be lifted first: only a press made while the controls work steers.
 void PlayerMovement::OnStartAttack() {
     _isLock = true;
-    // A finger that is already waiting on the glass takes over from where it is.
-    BeginPress();
 }
 
 void PlayerMovement::Update() {
@@ -40,7 +39,7 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::BeginPress() {
-    _isDown = Input::PointerHeld() && !Pointers::OverInterface();
+    _isDown = !Pointers::OverInterface();
     _oldMousePosition = GetMousePosition();
     _targetPosition = Position();
 }
