@@ -153,16 +153,20 @@ TEST_F(Life, ADeathClearsOnlyOurFireAndIsReportedOnceEvenDuringAPause) {
 
 TEST_F(Life, ARevivalHalvesTheBulletLevelEndsSuperModeAndFightsOn) {
     State().DroneIndex = 0;
-    for (const auto& [before, after] : {std::pair{1, 1}, {3, 2}, {10, 5}}) {
+    // An odd level is first raised to the next even one, and shown so.
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {1, {2, 1}}, {2, {1}}, {3, {4, 2}}, {9, {10, 5}}, {10, {5}}};
+    for (const auto& [before, shown] : cases) {
         Fly();
         Plane().SetPlayerBulletLevel(before);
         Plane().SetSuper();
         Plane().HitPlayer();
         Run(2);
         Time::SetScale(0);
+        screens->BulletLevels.clear();
         Plane().RevivePlayer();
         Run(1.5f);
-        EXPECT_EQ(screens->BulletLevel, after);
+        EXPECT_EQ(screens->BulletLevels, shown) << before;
         EXPECT_TRUE(State().IsRevive);
         EXPECT_FALSE(Plane().IsSuper);
         EXPECT_THAT(Plane().Position(), Near(0, -4));

@@ -186,7 +186,9 @@ void PlayerController::RevivePlayer() {
 
 void PlayerController::Revive() {
     GamePlayState::Instance().IsRevive = true;
-    SetPlayerBulletLevel((_playerBulletLevel + 1) / 2);
+    if (_playerBulletLevel % 2 != 0)
+        SetPlayerBulletLevel(_playerBulletLevel + 1);
+    SetPlayerBulletLevel(_playerBulletLevel / 2);
     MoveAppear();
     Object().SetActive(true);
     _isUnDead = true;
