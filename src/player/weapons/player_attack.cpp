@@ -76,11 +76,13 @@ void PlayerAttack::Fire() {
 }
 
 float PlayerAttack::GetSuperTime() {
-    const float seconds = RankRow(OwnRank()).SuperTime;
-    // Shown afresh, so that a second pickup starts the ring over along with the time.
-    EfxMaxPow->SetActive(false);
-    _loopSuperEfx->Duration = seconds;
-    _growSuperEfx->SetStartLifetime(seconds - 1);
+    constexpr float WithoutPatterns = 50;
+    const float seconds = setup.Patterns ? RankRow(OwnRank()).SuperTime : WithoutPatterns;
+    // An effect that is playing keeps its settings: a second pickup lengthens the time, not the rings.
+    if (!_growSuperEfx->Playing() && !_loopSuperEfx->Playing()) {
+        _loopSuperEfx->Duration = seconds;
+        _growSuperEfx->SetStartLifetime(seconds - 1);
+    }
     return seconds;
 }
 
