@@ -422,6 +422,22 @@ TEST_F(Weapons, ADroneRocketLingersUnseenAFifthOfASecondAfterItsHit) {
     EXPECT_FALSE(hit->Object().ActiveSelf());
 }
 
+TEST_F(Weapons, ADroneRocketWhoseTargetDiesFliesOnToWhereItWasAndNotAfterWhatItsObjectBecomes) {
+    FlyHoldingFire();
+    EnemyBase& target = PlaceEnemy({-2, 3});
+    const SceneObject& rocket =
+        DroneBulletPool::Instance()->Pool.Spawn(Assets::Get<Template>("Prefabs/Shots/Hornet"), {0, -2}, 90.0f).Object();
+    rocket.Get<DroneRocketBullet>().FindTarget();
+    Step(3);
+    target.TakeDamage(2 * Tough, false);
+    Step();
+    ASSERT_FALSE(target.Object().ActiveSelf());
+    // The pool brings the same object back as an enemy on the other side.
+    ASSERT_EQ(&PlaceEnemy({3, 3}), &target);
+    Step(20);
+    EXPECT_GT(rocket.Rotation(), 95) << "still turning left, towards where its target died";
+}
+
 TEST_F(Weapons, ADelayedDroneBulletFadesInAndWaitsEvenOutsideTheField) {
     FlyHoldingFire();
     const TemplateRef delayed = Template::Make("Delayed", [](SceneObject& shot) {
