@@ -49,10 +49,16 @@ void PlayerController::OnAttach() {
 }
 
 void PlayerController::Wake() {
+    HideAllPlayers();
     EventDispatcher::AddListener<GameEvent::OnStartAttack>(this, &PlayerController::OnStartAttack);
     EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &PlayerController::OnStartGame);
     EventDispatcher::AddListener<GameEvent::OnStopGame>(this, &PlayerController::OnStopGame);
     EventDispatcher::AddListener<GameEvent::OnRevive>(this, &PlayerController::OnRevive);
+}
+
+void PlayerController::HideAllPlayers() {
+    for (int index = 0; index < _playerContainer->ChildCount(); ++index)
+        _playerContainer->Child(index).SetActive(false);
 }
 
 void PlayerController::OnDisable() {

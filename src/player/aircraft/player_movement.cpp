@@ -9,9 +9,14 @@
 
 namespace {
 
-/// Without the camera's offset, so that a shake does not steer.
+/// The point of the play field's plane under a point of the screen, without the camera's offset, so that a shake
+/// does not steer.
+Vec2 GetWorldPositionOnPlane(Vec2 screenPosition) {
+    return Screen::ToWorld(screenPosition);
+}
+
 Vec2 GetMousePosition() {
-    return Screen::ToWorld(Input::PointerPosition());
+    return GetWorldPositionOnPlane(Input::PointerPosition());
 }
 
 } // namespace
