@@ -236,9 +236,17 @@ void Boss14::OnEnable() {
 void Boss14::Start() {
     _ass = Point("Spike");
     _spikeBullet = Bullet("Spike");
-    Anim->OnEvent.Add(this, &Boss14::AnimationStateOnEvent);
-    Anim->OnComplete.Add(this, &Boss14::AnimationState_Complete);
+    OnAtkEvent();
+    OnAniComplete();
     SetAtk(AppearAnim, true);
+}
+
+void Boss14::OnAtkEvent() {
+    Anim->OnEvent.Add(this, &Boss14::AnimationStateOnEvent);
+}
+
+void Boss14::OnAniComplete() {
+    Anim->OnComplete.Add(this, &Boss14::AnimationState_Complete);
 }
 
 void Boss14::StartAttack() {

@@ -119,6 +119,8 @@ protected:
 private:
     /// Everything on track 0.
     void SetAtk(std::string_view animation, bool loop) const;
+    void OnAtkEvent();
+    void OnAniComplete();
     void AnimationStateOnEvent(const std::string& event);
     void AnimationState_Complete(const std::string& animation, int track);
 
