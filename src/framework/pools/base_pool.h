@@ -19,7 +19,10 @@ public:
 
 protected:
     void OnAwake() override { Pool.SetDefaultRoot(this->Object()); }
-    void OnDestroy() override { Pool.Destroy(); }
+    void OnDestroy() override {
+        Pool.Destroy();
+        Singleton<T>::OnDestroy();
+    }
 };
 
 } // namespace Vexmoor
