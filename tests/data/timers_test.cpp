@@ -66,7 +66,7 @@ TEST_F(TimersTest, TicksOncePerRealSecondHoweverOftenItIsStarted) {
     int changes = 0;
     timer.OnStateChanged.Add(&timer, [&] { ++changes; });
     timer.StopImmediately();
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2);
     Run(5);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(completions, 1);

@@ -41,9 +41,10 @@ void LocalCountDown::StartCountDown(bool fromStart) {
 }
 
 void LocalCountDown::StopImmediately() {
-    StopTicking();
-    // Writing the flag tells the listeners.
+    // Writing the flag tells the listeners, and they are told once more when the ticking has stopped.
     SetDone(true);
+    StopTicking();
+    OnStateChanged.Raise();
 }
 
 int LocalCountDown::TakeCompletedPeriods() {
