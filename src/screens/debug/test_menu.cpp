@@ -111,7 +111,8 @@ bool TestMenu::IsDebug() {
 }
 
 void TestMenu::CheckCode() {
-    if (InputField->Text() != Settings::Current().DebugCode)
+    const std::string& code = Settings::Current().DebugCode;
+    if (!Settings::IsDebugCodeForm(code) || InputField->Text() != code)
         return;
     Player().DebugTest = _isDebug = !IsDebug();
     Saved::WriteInt(Mixcode, _isDebug);
