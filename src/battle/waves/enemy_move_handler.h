@@ -16,6 +16,10 @@ public:
 
     void OnAwake() override;
 
+    /// The bounds of the Random motion, taken when it wakes: the camera's half height over its aspect, and the half
+    /// height.
+    Vec2 smallSceneSize;
+
 private:
     Tween Swing(SceneObject& enemy, const WaveData& wave, int place, Vec2 partner) const;
     Tween Round(SceneObject& enemy, const WaveData& wave) const;
