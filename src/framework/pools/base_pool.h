@@ -19,10 +19,8 @@ public:
 
 protected:
     void OnAwake() override { Pool.SetDefaultRoot(this->Object()); }
-    void OnDestroy() override {
-        Pool.Destroy();
-        Singleton<T>::OnDestroy();
-    }
+    // In place of the singleton's hook: a duplicate pool that goes leaves the first registered.
+    void OnDestroy() override { Pool.Destroy(); }
 };
 
 } // namespace Vexmoor
