@@ -32,11 +32,11 @@ void LocalCountDown::SetDone(bool done) {
 }
 
 void LocalCountDown::StartCountDown(bool fromStart) {
+    SetDone(false);
     if (fromStart)
         TimeCount = TimeSpan::FromSeconds(MaxTime);
     // Stored now, because the game may be killed without a pause.
     SaveCountDown();
-    SetDone(false);
     StartTicking();
 }
 
