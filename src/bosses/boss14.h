@@ -57,7 +57,7 @@ protected:
 private:
     void OnKilled();
 
-    bool _isSummoning = false;
+    bool isSummoning = false;
     Handle<Boss14> _boss;
 };
 
