@@ -79,6 +79,23 @@ TEST_F(MenusTest, TheOverlayLoadsOnceAndLeavesWhileTimeIsHeld) {
     EXPECT_FALSE(LoadingController::Instance().IsLoading());
 }
 
+TEST_F(MenusTest, TheOverlaysEmblemNeverShowsOverAPageThatShowsThrough) {
+    OpenMenus();
+    LoadingController::Instance().LoadUIScene();
+    const SceneObject& overlay = *Scene::PersistentRoot().FindChild("LoadingController");
+    const CanvasGroup& ground = *overlay.FindInChildren<CanvasGroup>();
+    const CanvasGroup& emblem = overlay.FindChild("Cover")->FindChild("Mark")->Get<CanvasGroup>();
+    float covered = 0;
+    for (float time = 0; time < 2.5f; time += 0.02f) {
+        Run(0.02f);
+        covered = std::max(covered, ground.Alpha);
+        if (ground.Alpha <= 0.5f) {
+            EXPECT_EQ(emblem.Alpha, 0) << "at " << time << " s the ground is at " << ground.Alpha;
+        }
+    }
+    EXPECT_EQ(covered, 1);
+}
+
 TEST_F(MenusTest, TheLoadingPageActsWhileItCoversTheScreen) {
     OpenMenus();
     auto& page = AddPage<LoadingPage>(*Ui().Popups);

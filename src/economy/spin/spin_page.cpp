@@ -200,7 +200,8 @@ void SpinPage::AddSlot(SceneObject& wheel, const SpinItemData& row, int i, int s
     AddPicture(slot, "Icon", Place::Centered({size, size}, {0, 30}), Theme::Picture(row.Icon));
     AddText(slot, "Value", Place::Centered({180, 56}, {0, -48}), row.Number == 1 ? "" : fmt::format("{}", row.Number),
             Theme::Headline(46));
-    Label& infor = AddText(slot, "Infor", Place::Centered({180, 40}, {0, -70}), SkipInfor(row), Theme::Headline(32));
+    // Where an amount would stand, as large, since the row has none.
+    Label& infor = AddText(slot, "Infor", Place::Centered({180, 56}, {0, -48}), SkipInfor(row), Theme::Headline(42));
     infor.Object().SetActive(row.Type == AllRewardType::SkipEndless);
 }
 

@@ -66,11 +66,12 @@ void PopupBuyItem::AddOffer(const ItemPackInfo& info, int index) {
     SceneObject& row =
         AddSkin(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}), "plate").Object();
     SceneObject& icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}), Main->Sprite).Object();
-    AddText(icon, "Number", Place::At(Anchor::BottomRight, {100, 50}, {34, -10}), Format("x{0}", info.NumberItem),
+    // By the top corner, which the badge's pointed top leaves empty: its level mark stands at the bottom.
+    AddText(icon, "Number", Place::At(Anchor::TopRight, {100, 50}, {60, 8}), Format("x{0}", info.NumberItem),
             Theme::Headline(42));
-    AddText(row, "Description", Place::Fill({200, 20, 300, 70}), Worded(info.Description, index),
+    AddText(row, "Description", Place::Fill({216, 20, 300, 70}), Worded(info.Description, index),
             Theme::Headline(48, White, TextAlign::Left));
-    AddText(row, "SubDescription", Place::Fill({200, 86, 300, 20}), Worded(info.SubDescription, index),
+    AddText(row, "SubDescription", Place::Fill({216, 86, 300, 20}), Worded(info.SubDescription, index),
             Theme::Plain(34, Theme::Green, TextAlign::Left));
     AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), std::to_string(info.Cost), "button_green",
               Theme::Icon("coin"))
