@@ -18,6 +18,8 @@ struct SideMode {
     Handle<PageBase> UIManager::*page;
     /// The others leave that to their pages.
     std::optional<ModePlay> plays;
+    /// The Halloween button opens its page without a click of its own.
+    bool clicks = true;
 
     UnlockLevelMode Entry() const { return (*UnlockLevelModeData::Instance()).*entry; }
     bool& Unlocked() const { return GameData::Instance().PlayerInfo.UnlockModeData().*unlockedFlag; }
@@ -34,7 +36,7 @@ const SideMode SideModes[] = {
     {"首领挑战", NotifiKey::BossMode, TutorialKey::UnlockBossBattle, &Levels::UnlockLevelBossBattleMode,
      &Flags::isUnlockBossBattleMode, &Flags::hasPlayBossBattleMode, &UIManager::BossBattlePage},
     {"万圣节", NotifiKey::HalloweenMode, TutorialKey::UnlockSpooky, &Levels::UnlockLevelHalloweenMode,
-     &Flags::isUnlockHalloweenMode, &Flags::hasPlayHalloweenMode, &UIManager::HalloweenPage},
+     &Flags::isUnlockHalloweenMode, &Flags::hasPlayHalloweenMode, &UIManager::HalloweenPage, std::nullopt, false},
     {"每日挑战", NotifiKey::DailyMode, TutorialKey::UnlockTrails, &Levels::UnlockLevelTrialMode,
      &Flags::isUnlocDailyMode, &Flags::hasPlayDailyMode, &UIManager::DailyChallengePage, ModePlay::Normal},
     {"无尽模式", NotifiKey::EndlessMode, TutorialKey::UnlockEndless, &Levels::UnlockLevelEndlessMode,
@@ -129,6 +131,9 @@ void ModePlayUI::Clicked(ModePlayButton& button) {
     if (const Handle<PageBase>& page = ui.*mode.page; mode.Unlocked() && page) {
         mode.Played() = true;
         GameData::Instance().PlayerInfo.SaveData();
+        // The map's hide plays one more.
+        if (mode.clicks)
+            ClickSound();
         if (mode.plays)
             GamePlayState::Instance().ModePlay = *mode.plays;
         FoldAtOnce();
