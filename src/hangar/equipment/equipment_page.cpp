@@ -447,7 +447,7 @@ void EquipmentPage::ShowUperInfomation(int state) {
         const std::size_t i = std::size_t(type);
         Image& image = tabs[i]->Object().Get<Image>();
         image.Tint = information ? White : Color{0.5f, 0.5f, 0.5f, 1};
-        tabs[i]->Object().FindChild("Text")->Get<Label>().Tint.a = information ? 1 : 0.27450982f;
+        tabs[i]->Object().FindChild("Text")->Get<Label>().Tint = information ? White : Color{1, 1, 1, 0.27450982f};
         tabButtons[i]->SetInteractable(information);
     }
     gridShade->SetActive(!information);
