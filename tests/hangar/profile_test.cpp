@@ -139,6 +139,12 @@ TEST_F(ProfileTest, LockedAvatarCannotBeChosenUntilItsProgressArrives) {
     popup.OpenChangeItem(ProfileChangeType::Avatar);
     ProfileChangeItem& locked = *popup.Items().at(3);
     ASSERT_TRUE(locked.IsLock);
+    locked.OnPointerDown({});
+    const SceneObject& bubble = *popup.Object().FindChild("Panel/DescriptFrame");
+    EXPECT_TRUE(bubble.ActiveSelf()) << "a press on a locked avatar tells how to earn it";
+    EXPECT_EQ(bubble.Position(), locked.Object().Position() + Vec2(0, 1));
+    locked.OnPointerUp({});
+    EXPECT_FALSE(bubble.ActiveSelf());
     locked.Object().Get<ButtonAnimation>().Press();
     EXPECT_EQ(Player().PlayerProfile().AvatarID, 0);
     EXPECT_TRUE(popup.IsOpen());

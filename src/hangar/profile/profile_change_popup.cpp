@@ -47,7 +47,9 @@ void ProfileChangePopup::Build(ProfilePage& owner) {
     _dontHaveCard = AddText(dialog.panel, "DontHaveCard", Place::Centered({760, 200}), "你还没有装置\n打开宝箱即可获得",
                             Theme::Plain(44, Theme::Mist));
 
-    _descriptFrame = AddSkin(dialog.panel, "DescriptFrame", Place::Centered({420, 170}), "bubble").Object();
+    _descriptFrame =
+        AddSkin(dialog.panel, "DescriptFrame", Place::Centered({420, 170}).WithPivot(Anchor::Bottom), "bubble")
+            .Object();
     _descriptFrame->Get<Image>().BlocksPointer = false;
     _descriptText = AddText(*_descriptFrame, "Text", Place::Fill(Padding::All(26)), "", Theme::Plain(34));
     _descriptFrame->SetActive(false);
@@ -178,10 +180,8 @@ void ProfileChangePopup::SetDescript(int id, bool isActive, const SceneObject* t
     if (!isActive || !target)
         return;
     _descriptText->SetText(AvatarData::Instance()->AvatarInfor.at(id).Description);
-    // Just above the cell.
-    const Rect cell = target->Get<RectTransform>().WorldRect();
-    const Rect bubble = _descriptFrame->Get<RectTransform>().WorldRect();
-    _descriptFrame->SetPosition({(cell.min.x + cell.max.x) / 2, cell.max.y + bubble.Size().y / 2});
+    // It stands on its foot, a world unit above the cell's middle.
+    _descriptFrame->SetPosition(target->Position() + Vec2{0, 1});
     _descriptFrame->SetSiblingIndex(int(_descriptFrame->Parent()->Children().size()) - 1);
 }
 
