@@ -3,6 +3,7 @@
 
 #include "ui/parts.h"
 
+class DroidShipUI;
 class StartPage;
 struct ItemPackInfo;
 
@@ -44,10 +45,12 @@ public:
 
 private:
     void OnAttach() override;
-    void AddTile(int index, int levels, int stars);
+    /// The tile at that position of the list, made when there is none yet.
+    DroidShipUI& Tile(std::size_t position);
 
     Handle<Label> _mainText;
-    Handle<SceneObject> _content;
+    Handle<SceneObject> _content, _boundSelect;
+    std::vector<Handle<DroidShipUI>> _listObject;
     bool _isLoadShip = true;
 };
 
