@@ -24,8 +24,8 @@ Rect Around(const std::vector<const SceneObject*>& parts) {
 
 } // namespace
 
-// Wherever the campaign stands, the map opens on the newest level with the whole of its node, its mark and a boss's
-// badge between the title and the foot of the screen.
+// Wherever the campaign stands, the map opens on the newest level, its group moved to (0, 200 - y) of that level's
+// node, with the whole of its node, its mark and a boss's badge between the title and the foot of the screen.
 TEST_P(LevelMapTest, OpensWithTheChosenNodeInFullView) {
     const auto [width, height] = GetParam();
     Screen::Resize(width, height);
@@ -42,6 +42,8 @@ TEST_P(LevelMapTest, OpensWithTheChosenNodeInFullView) {
         const Rect view = Screen::View();
         const float title = map.Object().FindChild("Ribbon")->Get<RectTransform>().WorldRect().min.y;
         const LevelItemUI& node = *map.Levels.at(std::size_t(std::min(cleared, 77)));
+        // The route's levels lie 400 apart along the strip, the first at 0.
+        EXPECT_FLOAT_EQ(map.Object().FindChild("Map")->Get<TiltedMap>().GroupPosition().y, 200 - 400.0f * node.Level);
         std::vector<const SceneObject*> parts{node.Object().FindChild("Button/Round"),
                                               node.Object().FindChild("Button/Mark/Ring")};
         if (node.IsBoss())

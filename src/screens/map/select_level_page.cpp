@@ -10,6 +10,8 @@
 namespace {
 
 constexpr float Stride = 400;
+/// How far above the map's middle the reached level comes, before the tilt.
+constexpr float ReachedAt = 200;
 
 /// A point of the winding route. Level i lies at i.
 Vec2 Route(float along) {
@@ -26,7 +28,7 @@ void Announce(const std::vector<UnlockedAircraft>& unlocked, const char* descrip
 
 void SelectLevelPage::Build() {
     const int levels = GameConfig::Instance().NumLevelOfGame;
-    _scroll = AddWidget<TiltedMap>(Object(), "Map", {}, Route(float(levels - 1)).y);
+    _scroll = AddWidget<TiltedMap>(Object(), "Map", {}, Route(float(levels - 1)).y, ReachedAt);
     BuildRoute(levels);
     _levelSelectMark = AddWidget<LevelSelectMark>(Levels.at(0)->Object(), "Mark", Place::Centered({}));
     _btnBack = AddHeader(Object(), "星域航图");
@@ -65,7 +67,7 @@ void SelectLevelPage::OnEnable() {
     const int reached = std::min(GameData::Instance().PlayerInfo.CurrentLevel(), int(Levels.size()) - 1);
     for (const Handle<LevelItemUI>& node : Levels)
         node->Refresh();
-    _scroll->Focus(Route(float(reached)).y);
+    _scroll->MoveGroup({0, ReachedAt - Route(float(reached)).y});
     SetSelect(*Levels[reached]);
 }
 
