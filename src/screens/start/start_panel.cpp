@@ -11,11 +11,14 @@
 #include "engine/core/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "framework/utilities/game_helper.h"
 #include "hangar/evolution/aircraft_part_show.h"
 #include "player/cards/bomb.h"
 #include "screens/map/select_level_page.h"
 #include "screens/start/start_page.h"
 #include "ui/craft_figure.h"
+#include "ui/messages/popup_announce.h"
+#include "ui/pages/loading.h"
 
 namespace {
 
@@ -107,7 +110,7 @@ void SelectItemStartGameUI::OnAttach() {
 
     ButtonAnimation& play =
         AddButton(panel, "Play", Place::At(Anchor::Bottom, {620, 150}, {0, 64}), "出击", "button_gold");
-    play.OnClick.Add(page.Get(), &StartPage::PlayGame);
+    play.OnClick.Add(this, &SelectItemStartGameUI::PlayGame);
     AddPicture(play.Object(), "Fuel", Place::Centered({110, 80}), Theme::Icon("fuel"));
     _fuelCost =
         AddText(play.Object(), "Cost", Place::Centered({70, 100}), "", Theme::Headline(62, White, TextAlign::Left));
@@ -181,6 +184,26 @@ void SelectItemStartGameUI::LevelItemClicked(LevelItemUI& levelItem) {
     UIManager::Find<::SelectLevelPage>()->SetSelect(levelItem, [] { UIManager::Instance->StartPage->ShowPage(); });
 }
 
+void SelectItemStartGameUI::PlayGame() {
+    if (UIManager::IsLockClick || page->Committed())
+        return;
+    ClickSound();
+    const ModePlay mode = State().ModePlay;
+    if (mode == ModePlay::Boss)
+        UIManager::Find<BossBattleChoice>()->PlayGameAction();
+    if (!Player().CheckFuel(FuelNeed()))
+        UIManager::Instance->Announce->StartAnnounce("燃料不足", TypeReward::Fuel, true);
+    else if (IsUnderpowered())
+        page->ShowWanring();
+    else if (mode != ModePlay::Halloween)
+        LoadGame(FuelNeed());
+}
+
+void SelectItemStartGameUI::LoadGame(int fuelUse) {
+    if (page->Commit(fuelUse))
+        LoadingController::Instance().LoadGamingScene();
+}
+
 void SelectItemStartGameUI::LoadData() {
     LoadDataForButton();
     LoadDataMap();
@@ -252,9 +275,14 @@ void SelectItemStartGameUI::SetupShipAndDroid() {
 void SelectItemStartGameUI::ChooseItem(int index) {
     const bool held = Player().CanUseItem(index);
     _itemSelect = held && _itemSelect != index ? index : -1;
-    MoveFrame(*_selectPanel, Items[index].BaseButton->Object(), _itemSelect >= 0);
+    SetBoundSelectItem(Items[index].BaseButton->Object());
+    _selectPanel->SetActive(_itemSelect >= 0);
     if (!held)
         page->LoadBuyItem(index);
+}
+
+void SelectItemStartGameUI::SetBoundSelectItem(SceneObject& newParent) {
+    MoveFrame(*_selectPanel, newParent, _selectPanel->ActiveSelf());
 }
 
 void SelectItemStartGameUI::SetEndlessItemSelect(bool isActive, SceneObject& parent) {

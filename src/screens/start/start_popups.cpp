@@ -24,6 +24,12 @@ std::string Worded(std::string text, int item) {
     return text;
 }
 
+/// At its own size, times `scale`.
+void ScaledNativeSize(Image& image, float scale) {
+    image.SetNativeSize();
+    image.RectTrans().SetSize(image.RectTrans().Size() * scale);
+}
+
 Label& AddPower(SceneObject& panel, float x, const char* caption, Color color) {
     SceneObject& well = AddSkin(panel, "Power", Place::At(Anchor::Top, {350, 190}, {x, -140}), "well").Object();
     AddText(well, "Caption", Place::AlongTop(60, 18), caption, Theme::Plain(38, Theme::Mist));
@@ -53,37 +59,63 @@ void PopupBuyItem::OnAttach() {
 
 void PopupBuyItem::LoadDataBuy(int index) {
     const StartItemInfo item = StartItemData::Instance()->Items.at(index);
-    MainName->SetText(Worded(item.Name, index));
+    const bool isMissile = index == BombItem && GameData::Instance().CheckCardType(CardType::Missiles);
+    const std::string name = Worded(item.Name, index);
+    MainName->SetText(name);
     Main->Sprite = StartItemIcon(index);
+    ScaledNativeSize(*Main, 1.4f);
     Description->SetText(item.Description);
     GameHelper::DeleteImmediateAllChilds(*BuyItems);
     for (const ItemPackInfo& offer : item.Cost)
-        AddOffer(offer, index);
+        AddWidget<BuyItemStartGameUI>(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}))
+            .SetData(
+                Main->Sprite, offer, index, name, [this] { page->ShowItemPage(); }, isMissile);
 }
 
-void PopupBuyItem::AddOffer(const ItemPackInfo& info, int index) {
-    SceneObject& row =
-        AddSkin(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}), "plate").Object();
-    SceneObject& icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}), Main->Sprite).Object();
-    AddText(icon, "Number", Place::At(Anchor::BottomRight, {100, 50}, {34, -10}), Format("x{0}", info.NumberItem),
-            Theme::Headline(42));
-    AddText(row, "Description", Place::Fill({200, 20, 300, 70}), Worded(info.Description, index),
-            Theme::Headline(48, White, TextAlign::Left));
-    AddText(row, "SubDescription", Place::Fill({200, 86, 300, 20}), Worded(info.SubDescription, index),
-            Theme::Plain(34, Theme::Green, TextAlign::Left));
-    AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), std::to_string(info.Cost), "button_green",
-              Theme::Icon("coin"))
-        .OnClick.Add(this, [this, info, index] { Buy(info, index); });
+void PopupBuyItem::OnBtnExitClick() {
+    page->ShowItemPage();
 }
 
-void PopupBuyItem::Buy(const ItemPackInfo& info, int index) {
+void BuyItemStartGameUI::OnAttach() {
+    Widget::OnAttach();
+    SceneObject& row = Object();
+    row.Add<Image>(Theme::Skin("plate"));
+    Icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}));
+    NumberPlus = AddText(Icon->Object(), "Number", Place::At(Anchor::BottomRight, {100, 50}, {34, -10}), "",
+                         Theme::Headline(42));
+    Description =
+        AddText(row, "Description", Place::Fill({200, 20, 300, 70}), "", Theme::Headline(48, White, TextAlign::Left));
+    SubDescription = AddText(row, "SubDescription", Place::Fill({200, 86, 300, 20}), "",
+                             Theme::Plain(34, Theme::Green, TextAlign::Left));
+    ButtonBuy =
+        AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), "", "button_green", Theme::Icon("coin"));
+    Cost = ButtonBuy->Object().FindInChildren<Label>();
+}
+
+void BuyItemStartGameUI::SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem,
+                                 std::string /*itemName*/, std::function<void()> backToMain, bool isMissile) {
+    // In the row's own square: at its own size, and half as large again, it would run over the row's edges.
+    Icon->Sprite = icon;
+    const auto worded = [isMissile, indexItem](const std::string& text) {
+        return isMissile ? Worded(text, indexItem) : text;
+    };
+    Description->SetText(worded(info.Description));
+    SubDescription->SetText(worded(info.SubDescription));
+    NumberPlus->SetText(Format("x{0}", info.NumberItem));
+    Cost->SetText(std::to_string(info.Cost));
+    ButtonBuy->OnClick.RemoveAll(this);
+    ButtonBuy->OnClick.Add(
+        this, [this, info, indexItem, backToMain = std::move(backToMain)] { Buy(info, indexItem, backToMain); });
+}
+
+void BuyItemStartGameUI::Buy(const ItemPackInfo& info, int indexItem, const std::function<void()>& backToMain) const {
     PlayerInfo& player = GameData::Instance().PlayerInfo;
     PopupAnnounce& announce = *UIManager::Instance->Announce;
     if (!player.UseGold(info.Cost, ChangeCurrencyArea::StartPage, false))
         return announce.StartAnnounce("金币不足", TypeReward::Coin, false);
-    player.AddItem(index, info.NumberItem);
-    announce.StartAnnounce({.Main = "购买完成", .Sprite = Main->Sprite}, true);
-    page->ShowItemPage();
+    player.AddItem(indexItem, info.NumberItem);
+    announce.StartAnnounce({.Main = "购买完成", .Sprite = Icon->Sprite}, true);
+    backToMain();
 }
 
 void PopupDroidOrShip::OnAttach() {

@@ -18,17 +18,33 @@ protected:
     Handle<StartPage> page;
 };
 
+/// One offer of a start item.
+class BuyItemStartGameUI : public Widget {
+public:
+    /// `backToMain` runs after a purchase.
+    void SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem, std::string itemName,
+                 std::function<void()> backToMain, bool isMissile);
+
+private:
+    void OnAttach() override;
+    void Buy(const ItemPackInfo& info, int indexItem, const std::function<void()>& backToMain) const;
+
+    Handle<Image> Icon;
+    Handle<ButtonAnimation> ButtonBuy;
+    Handle<Label> Description, SubDescription, NumberPlus, Cost;
+};
+
 /// The offers of one start item.
 class PopupBuyItem : public StartPagePanel {
 public:
     using StartPagePanel::StartPagePanel;
 
     void LoadDataBuy(int index);
+    /// Back to the main panel.
+    void OnBtnExitClick();
 
 private:
     void OnAttach() override;
-    void AddOffer(const ItemPackInfo& info, int index);
-    void Buy(const ItemPackInfo& info, int index);
 
     Handle<Label> MainName, Description;
     Handle<Image> Main;
