@@ -135,6 +135,23 @@ TEST_F(MenusTest, ThePickersTilesShowEachCraftAndFrameTheChosenOne) {
     EXPECT_EQ(Player().IndexDrone(), -1) << "a drone that is not owned is not taken";
 }
 
+// The chosen start item wears a frame 145 wide, as its second child and at its middle; a second press takes it off.
+TEST_F(MenusTest, TheChosenStartItemWearsItsFrameAsItsSecondChild) {
+    OpenMenus([](UIManager& ui) { ui.StartPage = AddPage<StartPage>(*ui.Pages); });
+    Player().AddItem(1, 1);
+    Ui().StartPage->ShowPage();
+    Run(1);
+    SceneObject& slot = *Ui().StartPage->Object().FindChild("Panels/ItemPage/Panel/Item1");
+    slot.Get<ButtonAnimation>().Press();
+    const SceneObject& frame = slot.Child(1);
+    EXPECT_EQ(frame.Name, "Chosen");
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.LocalPosition(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(frame.Get<RectTransform>().Size().x, 145);
+    slot.Get<ButtonAnimation>().Press();
+    EXPECT_FALSE(frame.ActiveSelf());
+}
+
 TEST_F(MenusTest, FuelGainedFloatsClearOfTheRefillTimeAndThePagesHeader) {
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
         Screen::Resize(width, height);

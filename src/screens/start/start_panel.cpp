@@ -170,6 +170,8 @@ void SelectItemStartGameUI::AddItemSlot(SceneObject& panel, int index) {
 
 void SelectItemStartGameUI::OnEnable() {
     PlayerInfo::AfterLoadData->Add(this, &SelectItemStartGameUI::SetupShipAndDroid);
+    _selectPanel->Get<RectTransform>().SetPlace(Place::Centered({}));
+    GameHelper::SetSizeFollowWidth(_selectPanel->Get<Image>(), 145);
     LoadData();
 }
 
@@ -282,7 +284,9 @@ void SelectItemStartGameUI::ChooseItem(int index) {
 }
 
 void SelectItemStartGameUI::SetBoundSelectItem(SceneObject& newParent) {
-    MoveFrame(*_selectPanel, newParent, _selectPanel->ActiveSelf());
+    _selectPanel->SetParent(&newParent, SceneObject::Keep::LocalPlacement);
+    _selectPanel->SetLocalPosition({});
+    _selectPanel->SetSiblingIndex(1);
 }
 
 void SelectItemStartGameUI::SetEndlessItemSelect(bool isActive, SceneObject& parent) {
