@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/quests/quest_controller.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/utilities/game_helper.h"
 #include "hangar/profile/profile_cards.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/profile/profile_panels.h"
@@ -99,7 +100,8 @@ void ProfileChangePopup::ShowShips() {
         const int rank = saved.Rank - 1;
         const bool ranked = HasIndex(icons, rank) && !icons[rank].empty();
         item._icon->Sprite = Theme::Picture(ranked ? icons[rank] : ships->Ships[ship].Icon);
-        item._icon->RectTrans().SetPlace(Place::Centered({180, 180}));
+        item._icon->RectTrans().SetPlace(Place::Centered({}));
+        GameHelper::SetSizeFollowWidth(*item._icon, 150);
         item._icon->Tint = White;
         item._icon->Greyscale = false;
         const bool chosen = ship == GameData::Instance().PlayerInfo.PlayerProfile().FavoriteShipID;
