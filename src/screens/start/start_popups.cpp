@@ -93,7 +93,7 @@ void BuyItemStartGameUI::OnAttach() {
 }
 
 void BuyItemStartGameUI::SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem,
-                                 std::string /*itemName*/, std::function<void()> backToMain, bool isMissile) {
+                                 const std::string& /*itemName*/, std::function<void()> backToMain, bool isMissile) {
     // In the row's own square: at its own size, and half as large again, it would run over the row's edges.
     Icon->Sprite = icon;
     const auto worded = [isMissile, indexItem](const std::string& text) {

@@ -22,7 +22,7 @@ protected:
 class BuyItemStartGameUI : public Widget {
 public:
     /// `backToMain` runs after a purchase.
-    void SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem, std::string itemName,
+    void SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem, const std::string& itemName,
                  std::function<void()> backToMain, bool isMissile);
 
 private:
