@@ -93,3 +93,15 @@ TEST_F(MenusTest, AnOpenModesButtonClicksBeforeTheMapsHideExceptHalloweens) {
         Run(1);
     }
 }
+
+// The map's nodes lie among the route's dots and planets, so a node's place among its siblings is no level: the direct
+// start records the node's own level.
+TEST_F(MenusTest, ANodesPlaceAmongItsSiblingsIsNotItsLevel) {
+    OpenMenus([](UIManager& ui) {
+        AddMenuSky(Scene::Root());
+        ui.SelectLevelPage = AddPage<SelectLevelPage>(*ui.Pages);
+    });
+    const auto& map = dynamic_cast<SelectLevelPage&>(*Ui().SelectLevelPage);
+    for (const Handle<LevelItemUI>& node : map.Levels)
+        EXPECT_NE(node->Object().SiblingIndex(), node->Level);
+}
