@@ -169,6 +169,10 @@ void Boss12::ShootFireBall() {
 }
 
 void Boss12Event::Start() {
+    OnAtkEvent();
+}
+
+void Boss12Event::OnAtkEvent() {
     if (_boss->Anim)
         _boss->Anim->OnEvent.Add(this, &Boss12Event::HandleEvent);
 }

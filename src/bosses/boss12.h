@@ -83,6 +83,8 @@ public:
 private:
     void Start() override;
     void OnDisable() override { StopAllRoutines(); }
+    /// Listens to the boss's animation events.
+    void OnAtkEvent();
     void HandleEvent(const std::string& event);
 
     std::string _event;

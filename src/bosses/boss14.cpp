@@ -145,12 +145,12 @@ void EnemyBoss14Minion::Summoned(Boss14& boss, float hp) {
     Hp = CurHp = hp;
     if (!_boss)
         _boss = boss;
-    _isSummoning = true;
+    isSummoning = true;
     NoDam = false;
 }
 
 void EnemyBoss14Minion::OnKilled() {
-    if (_isSummoning && _boss)
+    if (isSummoning && _boss)
         _boss->KilledSummon(Object());
 }
 
@@ -236,9 +236,17 @@ void Boss14::OnEnable() {
 void Boss14::Start() {
     _ass = Point("Spike");
     _spikeBullet = Bullet("Spike");
-    Anim->OnEvent.Add(this, &Boss14::AnimationStateOnEvent);
-    Anim->OnComplete.Add(this, &Boss14::AnimationState_Complete);
+    OnAtkEvent();
+    OnAniComplete();
     SetAtk(AppearAnim, true);
+}
+
+void Boss14::OnAtkEvent() {
+    Anim->OnEvent.Add(this, &Boss14::AnimationStateOnEvent);
+}
+
+void Boss14::OnAniComplete() {
+    Anim->OnComplete.Add(this, &Boss14::AnimationState_Complete);
 }
 
 void Boss14::StartAttack() {

@@ -57,7 +57,7 @@ protected:
 private:
     void OnKilled();
 
-    bool _isSummoning = false;
+    bool isSummoning = false;
     Handle<Boss14> _boss;
 };
 
@@ -119,6 +119,8 @@ protected:
 private:
     /// Everything on track 0.
     void SetAtk(std::string_view animation, bool loop) const;
+    void OnAtkEvent();
+    void OnAniComplete();
     void AnimationStateOnEvent(const std::string& event);
     void AnimationState_Complete(const std::string& animation, int track);
 

@@ -15,14 +15,10 @@ constexpr const char* SubAnimName = "SubAnim";
 } // namespace
 
 void Boss7::Setup::Fields(Archive& archive) {
-    archive("SubSkeleton", SubSkeleton)("WindUpAnim", WindUpAnim)("WindUpPeak", WindUpPeak);
-    archive("Type2FireOfRate", Type2FireOfRate);
-    if (archive.Reading() && !Assets::Get<SkeletonData>(SubSkeleton)->HasAnimation(WindUpAnim))
-        archive.Fail("WindUpAnim", "the second skeleton has no such animation");
+    archive("SubSkeleton", SubSkeleton)("Type2FireOfRate", Type2FireOfRate);
 }
 
-Boss7::Boss7(const Setup& setup)
-    : WindUpAnim(setup.WindUpAnim), WindUpPeak(setup.WindUpPeak), _type2FireOfRate(setup.Type2FireOfRate) {}
+Boss7::Boss7(const Setup& setup) : _type2FireOfRate(setup.Type2FireOfRate) {}
 
 void Boss7::Build(SceneObject& object, const BossFile<Setup>& file) {
     SceneObject& render = *object.Get<::BossBase>().RenderTran;
@@ -96,24 +92,10 @@ Routine Boss7::RunAttack(int number) {
     return ByNumber(*this, number, &Boss7::Attack1, &Boss7::Attack2, &Boss7::Attack3, &Boss7::Attack4);
 }
 
-void Boss7::WindUpIn(float seconds) {
-    if (SubAnim)
-        StartRoutine(WindUp(seconds - WindUpPeak));
-}
-
-Routine Boss7::WindUp(float delay) {
-    if (delay > 0)
-        co_await Seconds(delay);
-    SubAnim->PlayOnce(1, WindUpAnim);
-    co_await Seconds(SubAnim->Data()->GetAnimation(WindUpAnim).length);
-    SubAnim->Empty(1, 0.2f);
-}
-
 // Five abreast from each sceptre, flying side by side at the aircraft: the rake is a twentieth of the way to it
 // between neighbours, so it is wider the farther the aircraft is.
 Routine Boss7::Attack1() {
     const float rest = _boss7DataFireRate - _decsRateShoot;
-    WindUpIn(float(std::max(_type1NumOfBullet, 0)) * _type1FireOfRate + rest);
     for (int volley = 0; volley < _type1NumOfBullet; ++volley) {
         for (const SceneObject* muzzle : {&*_leftAttack, &*_rightAttack}) {
             const Vec2 from = muzzle->Position();
@@ -141,8 +123,6 @@ Routine Boss7::Attack2() {
             co_await Seconds(_type2FireOfRate);
             ++index;
         }
-        if (shower == 1)
-            WindUpIn(1 + _boss7DataFireRate);
         co_await Seconds(1);
     }
     EndAttackAnim(0.5f);
@@ -152,12 +132,6 @@ Routine Boss7::Attack2() {
 
 // A bolt from each sceptre at the aircraft, as it is at each pair, for as long as the attack lasts; then straight on.
 Routine Boss7::Attack3() {
-    if (_type3FireOfRate > 0) {
-        int pairs = 0;
-        for (float time = 0; time < _type3TimeOfFire; time += _type3FireOfRate)
-            ++pairs;
-        WindUpIn(float(pairs) * _type3FireOfRate);
-    }
     for (float time = 0; time < _type3TimeOfFire; time += _type3FireOfRate) {
         for (const SceneObject* muzzle : {&*_leftAttack, &*_rightAttack})
             Fire(_bulletAttack3, muzzle->Position(), TowardsAircraft(muzzle->Position()), _type3SpeedOfBullet);
@@ -170,7 +144,6 @@ Routine Boss7::Attack4() {
     const int lines = _type4NumOfLine;
     if (lines <= 0)
         co_return;
-    WindUpIn(float(lines) * (float(std::max(_type4NumOfBulletInALine, 0)) * 0.05f + _type4FireOfRate));
     for (int volley = 0; volley < lines; ++volley) {
         for (int fan = 0; fan < _type4NumOfBulletInALine; ++fan) {
             for (const SceneObject* muzzle : {&*_leftAttack, &*_rightAttack})

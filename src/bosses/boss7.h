@@ -1,7 +1,7 @@
 // The Crown Guardian: a winged knight with a sceptre-gun in each hand, and four attacks that it never runs twice in a
 // row: rakes of five shots abreast at the aircraft, a rain from the top of the field, aimed pairs of bolts, and
-// volleys of downward fans. It plays no attack animations; its crown, a second skeleton over the first, charges its
-// lights as each attack comes.
+// volleys of downward fans. It plays no attack animations; its crown, a second skeleton over the first, only loops its
+// appearance.
 #pragma once
 
 #include "bosses/frame/tuned_boss.h"
@@ -12,10 +12,8 @@ struct BossFile;
 class Boss7 : public TunedBoss<Boss7Attacks> {
 public:
     struct Setup {
-        /// The second skeleton, and what it plays to wind up.
-        std::string SubSkeleton = "Skeletons/Bosses/Boss7Crown", WindUpAnim = "Charge";
-        /// How far into the wind-up its lights are brightest, which is when the next attack begins.
-        float WindUpPeak = 0.8f;
+        /// The second skeleton.
+        std::string SubSkeleton = "Skeletons/Bosses/Boss7Crown";
         /// Seconds between the groups of raindrops; no table sets it.
         float Type2FireOfRate = 0.25f;
 
@@ -50,12 +48,6 @@ private:
     Routine Attack2();
     Routine Attack3();
     Routine Attack4();
-    /// Has the crown charge so that it is brightest in `seconds`, when the next attack begins.
-    void WindUpIn(float seconds);
-    Routine WindUp(float delay);
-
-    std::string WindUpAnim;
-    float WindUpPeak;
     TemplateRef _bulletTemplate12, _bulletAttack3, _bulletAttack4;
     Handle<SceneObject> _leftAttack, _rightAttack;
     int _type1NumOfBullet = 0;

@@ -172,13 +172,12 @@ void RegisterPlayerTemplates() {
 }
 
 void BuildAircraft(SceneObject& root) {
-    constexpr float ReachForPickups = 1;
     root.AddChild("ItemPool").Add<ItemPool>();
     root.AddChild("CardEffects").Add<CardEffectController>();
 
     SceneObject& object = root.AddChild("Aircraft", {0, -10});
     auto& aircraft = object.Add<PlayerController>();
-    object.Add<ItemCheckRegion>(ReachForPickups);
+    object.Add<ItemCheckRegion>();
 
     SceneObject& anchor = object.AddChild("DronePosition", {-0.9f, -0.3f});
     object.Get<PlayerMovement>().DroneMovement.Add(&anchor.Add<DronePositionMovement>(),

@@ -90,6 +90,30 @@ TEST_F(BackgroundTest, TheSkyCoversAnyWindowFromAnyCameraPositionWithoutAStep) {
     }
 }
 
+TEST_F(BackgroundTest, TheSkyStaysWithTheFieldWhenTheCameraShakes) {
+    root.Add<BackgroundInGameController>();
+    SceneObject& sky = root.AddChild("Sky");
+    sky.Add<Backdrop>(Picture);
+    // What the camera sees: the renderer is given places from the eye.
+    const auto seen = [] {
+        DrawList list;
+        Drawable::DrawAll(list);
+        std::vector<std::pair<Vec2, Vec2>> corners;
+        for (const DrawList::Vertex& vertex : list.Vertices())
+            corners.emplace_back(vertex.position, vertex.uv);
+        return corners;
+    };
+    const auto atRest = seen();
+    const Vec2 shaken{0.4f, -0.3f};
+    Camera::Main().SetPosition(shaken);
+    Step();
+    EXPECT_THAT(root.Position(), Near(0, 0));
+    EXPECT_NE(seen(), atRest);
+    // Moved with the camera, the sky looks as it did: it belongs to the field, not to the camera.
+    sky.SetPosition(shaken);
+    EXPECT_EQ(seen(), atRest);
+}
+
 TEST_F(BackgroundTest, AScrollerStandsUntilItHasASpeedAndSettlesWhenTheAttackStarts) {
     const auto& picture = root.Add<SpriteRenderer>(Picture);
     auto& scroller = root.Add<BackgroundScroll>();

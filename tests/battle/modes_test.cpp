@@ -3,6 +3,7 @@
 #include "battle/effects/effect_pool.h"
 #include "battle/flow/endless_mode_controler.h"
 #include "battle/flow/halloween_mode_controller.h"
+#include "battle/flow/normal_mode_controler.h"
 #include "battle/flow_fixture.h"
 #include "data/levels/level_service.h"
 #include "data/modes/halloween/halloween_data.h"
@@ -178,11 +179,21 @@ TEST_F(NormalMode, TheTutorialLevelShowsItsStepsInOrder) {
     EXPECT_EQ(Player().CurrentLevel(), 0);
 }
 
-TEST_F(NormalMode, TheJumpsSkipReplayAndGoBackWithoutScoring) {
+TEST_F(NormalMode, TheLoadersJumpsSkipReplayAndGoBackWithoutScoringWhileTheLevelManagersDoNothing) {
     BeginWaves({Team(2), Team(2), Team(2)});
-    for (const auto jump : {&LevelManager::KillAllEnemies, &LevelManager::ReplayCurentWave,
-                            &LevelManager::PlayerPreviousWave, &LevelManager::PlayerPreviousWave}) {
+    RunUntil([] { return Hostiles().size() == 2; });
+    const std::vector<SceneObject*> first = Hostiles();
+    for (const auto jump :
+         {&LevelManager::KillAllEnemies, &LevelManager::ReplayCurentWave, &LevelManager::PlayerPreviousWave}) {
         (*LevelManager::Instance().*jump)();
+        Step();
+        EXPECT_EQ(Hostiles(), first);
+    }
+    EXPECT_EQ(journal->waves.size(), 1);
+
+    for (const auto jump : {&WaveLoader::KillAllEnemies, &WaveLoader::ReplayCurentWave, &WaveLoader::PlayerPreviousWave,
+                            &WaveLoader::PlayerPreviousWave}) {
+        (*NormalModeControler::Instance().*jump)();
         EXPECT_THAT(Hostiles(), IsEmpty());
         RunUntil([] { return !Hostiles().empty(); });
     }
@@ -335,7 +346,7 @@ TEST_F(EndlessMode, AJumpBackBetweenTwoWavesStopsAtTheFirst) {
     ProvideLevel(0, LevelOf({Team(1)}));
     Begin(ModePlay::Endless);
     FightUntil("wave over");
-    LevelManager::Instance()->PlayerPreviousWave();
+    EndlessModeControler::Instance()->PlayerPreviousWave();
     FightUntil("wave", 2);
     EXPECT_EQ(journal->waves.back().currentWave, 0);
 }

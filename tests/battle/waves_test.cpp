@@ -234,9 +234,14 @@ TEST_F(Waves, ARandomIdleStaysNearHomeAndWithinTheView) {
 
 // A formation's top corners lie just below the score and the pause button: an enemy idling from there goes no higher
 // or further out, where it would sit half out of the view, under the pause button.
-TEST_F(Waves, ARandomIdleKeepsWholeInViewBelowTheTopBar) {
+TEST_F(Waves, ARandomIdleKeepsWithinTheScenesBoundsAndWholeInViewBelowTheTopBar) {
     Begin(ModePlay::Boss);
     const Rect view = Screen::View();
+    // The scene's own bounds reach past the sides and up to the top edge, under the score and the pause button, where
+    // an enemy of the top row would idle hidden.
+    const Vec2 bounds = EnemyMoveHandler::Instance().smallSceneSize;
+    EXPECT_THAT(bounds, Near(view.max.y * view.max.y / view.max.x, view.max.y));
+    EXPECT_GT(bounds.x, view.max.x);
     const Vec2 corner = view.max - Vec2{0.5f, 1};
     std::vector<Handle<SceneObject>> enemies;
     for (int i = 0; i < 10; ++i)

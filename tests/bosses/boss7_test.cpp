@@ -1,5 +1,5 @@
-// The Crown Guardian: four attacks never run twice in a row, each with its own close, a crown that charges before the
-// next one, and a second skin that flashes where the figure has no flash of its own.
+// The Crown Guardian: four attacks never run twice in a row, each with its own close and no animation, and a second
+// skin that flashes where the figure has no flash of its own.
 #include "battle/game_config.h"
 #include "bosses/boss7.h"
 #include "bosses/frame/boss_fixture.h"
@@ -215,17 +215,17 @@ TEST_F(Boss7Test, FansAsManyVolleysAsEachFanHasBulletsFifteenDegreesApartAboutSt
     }
 }
 
-TEST_F(Boss7Test, ChargesItsCrownToBeBrightestAsTheNextAttackBegins) {
-    // One volley, half a second, then a rest of 1.5: the crown starts 0.8 s before the end, at 1.2.
-    Boss7Attacks attacks = Simple();
-    attacks.Type1 = {{{1}, 0.5f}, 1};
-    Boss7& boss = Tuned(attacks, 1.5f, -1, 1);
-    Play(1.1f);
-    EXPECT_EQ(boss.SubAnim->Current(1), "") << "not yet";
-    Play(0.2f);
-    EXPECT_EQ(boss.SubAnim->Current(1), "Charge");
-    EXPECT_EQ(boss.SubAnim->Current(0), "Appear") << "over the appear loop, which the attacks never replace";
-    EXPECT_EQ(boss.Anim->Current(1), "") << "the figure plays no attack";
+TEST_F(Boss7Test, PlaysNoAnimationForItsAttacks) {
+    for (int attack = 1; attack <= 4; ++attack) {
+        Boss7& boss = Tuned(Simple(), 0.5f, -1, attack);
+        for (int step = 0; step < 120; ++step) {
+            Play(1.0f / 60);
+            ASSERT_EQ(boss.SubAnim->Current(1), "") << "attack " << attack;
+            ASSERT_EQ(boss.Anim->Current(1), "") << "attack " << attack;
+            ASSERT_EQ(boss.SubAnim->Current(0), "Appear") << "attack " << attack;
+        }
+        boss.EnemyBase->Die(false, true);
+    }
 }
 
 TEST_F(Boss7Test, FlashesItsCrownOnlyOnAHitWhereTheFigureStartsNoFlash) {
@@ -243,7 +243,7 @@ TEST_F(Boss7Test, FlashesItsCrownOnlyOnAHitWhereTheFigureStartsNoFlash) {
     EXPECT_EQ(boss.SubAnim->Flash, 0);
 }
 
-TEST_F(Boss7Test, ComesBackUnlitAndAppearingAfterADeathMidChargeAndMidFlash) {
+TEST_F(Boss7Test, ComesBackUnlitAndAppearingAfterADeathMidAttackAndMidFlash) {
     Boss7Attacks attacks = Simple();
     attacks.Type1 = {{{1}, 0.5f}, 1};
     Boss7& first = Tuned(attacks, 0.2f, -1, 1);
@@ -251,7 +251,6 @@ TEST_F(Boss7Test, ComesBackUnlitAndAppearingAfterADeathMidChargeAndMidFlash) {
     Play(0.05f);
     // Placed to run one attack, it is not yet open to harm.
     first.EnemyBase->TakeDamage(1, true);
-    ASSERT_EQ(first.SubAnim->Current(1), "Charge");
     ASSERT_GT(first.SubAnim->Flash, 0);
     first.EnemyBase->TakeDamage(1e9f, true);
     Time::SetScale(1);

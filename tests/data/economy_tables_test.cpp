@@ -59,6 +59,10 @@ TEST_F(EconomyTables, TheCheckRefusesWhatThePagesCannotUse) {
                                 [](auto& t) { ++t.lsTreasureInfor[1].earnedTargetRate.Gem; });
     ExpectRefused<AchievementData>("nothing reports", [](auto& t) { t.Achievement[1].ExtendId = -1; });
     ExpectRefused<MissionData>("nothing reports", [](auto& t) { t.Mission[0].Type = QuestType::KillEnemy; });
+    ExpectRefused<MissionData>("a new player could not do PlayMode", [](auto& t) {
+        t.Mission[0].Type = QuestType::PlayMode;
+        t.Mission[0].ExtendId = 1;
+    });
     ExpectRefused<MissionData>("coins or gems", [](auto& t) { t.Mission[0].Infor[0].RewardType = AllRewardType::Box; });
     ExpectRefused<AvatarData>("never be unlocked", [](auto& t) { t.AvatarInfor.back().NumberNeeded = 10; });
     ExpectRefused<DailyChallengeData>("within the campaign", [](auto& t) { t.LsChallenge[0].MaxLvl = 79; });

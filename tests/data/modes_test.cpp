@@ -5,6 +5,7 @@
 #include "data/modes/ladder/boss_battle_loader.h"
 #include "data/saved_record.h"
 #include "support/engine_test.h"
+#include "support/ladder_keys.h"
 
 using testing::ElementsAre;
 
@@ -26,6 +27,7 @@ protected:
                 {"BossKey": 1, "Coin": 80}, {"BossKey": 3, "Gifts": [2]}]},
             "BossesInfoMediumMode": {"BossesInfoMediumMode": [{"BossKey": 7}]},
             "BossesInfoHardMode": {"KindOfGift": 3, "NumOfGift": 1, "BossesInfoHardMode": [{"BossKey": 8}]}})")));
+        InstallLadderKeys(Loader());
         Loader().ResetAllLevelOfDifficult();
     }
 

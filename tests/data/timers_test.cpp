@@ -62,11 +62,18 @@ TEST_F(TimersTest, TicksOncePerRealSecondHoweverOftenItIsStarted) {
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(completions, 1);
 
-    timer.StartCountDown(true);
+    // The listeners hear of a start before the time is set, and of a stop twice.
     int changes = 0;
-    timer.OnStateChanged.Add(&timer, [&] { ++changes; });
-    timer.StopImmediately();
+    TimeSpan heard;
+    timer.OnStateChanged.Add(&timer, [&] {
+        ++changes;
+        heard = timer.TimeCount;
+    });
+    timer.StartCountDown(true);
+    EXPECT_EQ(heard, TimeSpan{});
     EXPECT_EQ(changes, 1);
+    timer.StopImmediately();
+    EXPECT_EQ(changes, 3);
     Run(5);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(completions, 1);

@@ -4,6 +4,7 @@
 #include "economy/chests/show_treasure_reward.h"
 #include "economy/chests/treasure_page.h"
 #include "engine/core/random.h"
+#include "engine/render/screen.h"
 #include "support/menus_test.h"
 #include "ui/messages/badges.h"
 
@@ -234,11 +235,16 @@ TEST_F(ChestTest, VideoChestsAndTheirPause) {
     EXPECT_EQ(Saved::ReadInt("TreasureBadFreeCount"), TreasurePage::FreeVideoChests);
 }
 
-// Gems buy the selected kind; without enough nothing is added.
+// Gems buy the selected kind; without enough nothing is added, nor while a chest is being opened.
 TEST_F(ChestTest, BuyingForGems) {
     Select(TreasureType::Normal);
     const int price = TreasureData::Instance()->lsTreasureInfor[1].price;
     Player().SetGem(price + 1);
+    UIManager::IsLockClick = true;
+    page->BuyMore();
+    EXPECT_EQ(Held(TreasureType::Normal).num, 0);
+    EXPECT_EQ(Player().Gem(), price + 1);
+    UIManager::IsLockClick = false;
     Button("BuyMore").OnClick.Raise();
     Run(1);
     EXPECT_EQ(Held(TreasureType::Normal).num, 1);
@@ -270,10 +276,26 @@ TEST_F(ChestTest, TheStripShowsWhatTheChestCanGive) {
     }
 }
 
+// On every screen the strip's frame is whole: on the screen, with its icons cut off within its rim rather than over it.
+TEST_F(ChestTest, TheStripsFrameStaysWholeOnEveryScreen) {
+    const SceneObject& frame = *page->Object().FindChild("Rewards");
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        Screen::Resize(width, height);
+        Run(0.1f);
+        const Rect outer = frame.Get<RectTransform>().WorldRect(), view = Screen::View();
+        EXPECT_TRUE(view.Contains(outer.min) && view.Contains(outer.max)) << width << "x" << height;
+        const Mask* clip = frame.FindInChildren<Mask>();
+        ASSERT_TRUE(clip);
+        const Rect inner = clip->RectTrans().WorldRect();
+        const float rim = 12 * outer.Size().x / 1000;
+        EXPECT_TRUE(inner.min.x >= outer.min.x + rim && inner.max.x <= outer.max.x - rim) << width << "x" << height;
+    }
+}
+
 // The strip drifts left, glides after a fling and slows back to its drift, stops under a finger held still, and keeps
 // its icons one pitch apart through every wrap.
 TEST_F(ChestTest, TheStripDriftsGlidesAndWrapsWithoutGaps) {
-    auto& strip = page->Object().FindChild("Rewards/Strip")->Get<ShowTreasureReward>();
+    auto& strip = page->Object().FindChild("Rewards/Window/Strip")->Get<ShowTreasureReward>();
     const auto expectEvenlySpaced = [&](const char* when) {
         std::vector<float> places;
         for (const SceneObject* icon : strip.Object().Children())

@@ -2,10 +2,11 @@
 #include "data/saved_record.h"
 #include "economy/packs/pack_popup.h"
 #include "support/menus_test.h"
+#include "ui/messages/popup_announce.h"
 
 namespace {
 
-using PackBtn::PackEvent;
+using PackEvent = PackBtn::PackEvent;
 
 class PacksTest : public MenusTest {
 protected:
@@ -73,6 +74,8 @@ TEST_F(PacksTest, VideoPacksUnlockAtTheirCountAndPayOnce) {
     EXPECT_EQ(Seraph().EvolveItemNum, parts + 110);
     EXPECT_TRUE(PackBtnSet::Complete(PackType::Pack100Videos));
     EXPECT_TRUE(PackBtnSet::Complete(PackType::Pack200Videos));
+    // A claim grants and repaints, and announces nothing.
+    EXPECT_FALSE(Ui().Announce->IsShown());
     Close();
 
     // The starter panel's copy of the same pack reads the same stored claim.

@@ -124,8 +124,10 @@ TEST_F(SpinTest, PaysWhatTheWheelsShowWhenTheyStop) {
         EXPECT_EQ(Holdings(), before) << "paid before the end";
         Timers().CountDownVideo->StartCountDown(true);
 
-        Run(1.5f);
+        for (int step = 0; step < 90 && page->IsSpinning(); ++step)
+            Step();
         ASSERT_FALSE(page->IsSpinning());
+        EXPECT_TRUE(Ui().Announce->IsShown()) << "the prize is told as the wheel stops";
         EXPECT_GE(travelled, 2 * 360);
         const int index = int(std::lround(SpinPage::Normalised(Angle("Wheel1")))) / SpinPage::SlotStep(rows);
         const int multiplier = int(std::lround(SpinPage::Normalised(Angle("Wheel2")))) / 120;

@@ -213,7 +213,7 @@ TEST_F(VipTest, APressedRewardShowsItsDescriptionUntilReleased) {
     Run(0.2f);
     ASSERT_TRUE(bubble.ActiveSelf());
     EXPECT_EQ(bubble.FindChild("Text")->Get<Label>().Text(), PackData::Instance()->VipPack.RewardVips[1].Description);
-    EXPECT_GT(bubble.Position().y, view.Position().y);
+    EXPECT_EQ(bubble.Position(), view.Position() + Vec2(0, 1.5f)) << "1.5 above the view";
     InputFeed::PointerUp(0, at);
     Run(0.2f);
     EXPECT_FALSE(bubble.ActiveSelf());

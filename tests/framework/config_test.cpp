@@ -59,3 +59,21 @@ TEST_F(ConfigTest, MangledSettingsGiveOneMessageWithoutKeysAndTheDefaults) {
     }
     EXPECT_EQ(TimesLogged("SECRET"), 0);
 }
+
+TEST_F(ConfigTest, OnlyElevenLowerCaseLettersMakeADebugCodeAndAnyOtherIsLoggedOnceAndOpensNothing) {
+    UseDataFolder();
+    for (const auto& [code, kept] : {std::pair{"sesameopens", true},
+                                     {"", false},
+                                     {"sesameopen", false},
+                                     {"sesameopensx", false},
+                                     {"Sesameopens", false},
+                                     {"sesame opns", false}}) {
+        WriteFile(DataFolder::PathOf("settings.json"), fmt::format(R"({{"DebugCode": "{}"}})", code));
+        Restart();
+        const int before = TimesLogged("DebugCode is not 11 lower-case letters");
+        EXPECT_EQ(Settings::Current().DebugCode, kept ? code : "") << code;
+        Settings::Current();
+        EXPECT_EQ(TimesLogged("DebugCode is not 11 lower-case letters") - before, kept ? 0 : 1) << code;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}

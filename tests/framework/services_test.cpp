@@ -44,9 +44,12 @@ TEST_F(ServicesTest, ComponentServicesAreMadeOnceAndLiveAsLongAsTheirShapeSays) 
     EXPECT_EQ(bank->Object().Name, "Bank");
 
     LoadScene([](SceneObject& root) { root.AddChild("Duplicate").Add<Bank>(); });
-    EXPECT_EQ(&Bank::Instance(), bank.Get());
-    EXPECT_EQ(bank->awakened, 1);
     EXPECT_FALSE(Scene::FindObject("Duplicate"));
+    // The duplicate's going cleared the registration, so the survivor is found again, and found placed.
+    EXPECT_EQ(TimesLogged("Should not attach mono service Bank on scene"), 0);
+    EXPECT_EQ(&Bank::Instance(), bank.Get());
+    EXPECT_EQ(TimesLogged("Should not attach mono service Bank on scene"), 1);
+    EXPECT_EQ(bank->awakened, 1);
     EXPECT_FALSE(weather);
     EXPECT_EQ(Weather::Instance().awakened, 1);
     EXPECT_EQ(TimesLogged("[MonoService] OnAwake service name Brantle.Bank"), 1);
@@ -78,8 +81,13 @@ TEST_F(ServicesTest, ASingletonMustBePlacedAndOnlyOnce) {
     const Handle<Referee> second = SceneObject::Create("Second").Add<Referee>();
     Step();
     EXPECT_FALSE(second);
-    EXPECT_EQ(Referee::Instance(), first);
     EXPECT_EQ(TimesLogged("Duplicate instance of object"), 1);
+    // The duplicate's going cleared the registration: the next access looks again, and sees only what is active.
+    first->Object().SetActive(false);
+    EXPECT_FALSE(Referee::Instance());
+    EXPECT_THAT(TakeErrors(), ElementsAre("Class Brantle.Referee must be add to scene before run!"));
+    first->Object().SetActive(true);
+    EXPECT_EQ(Referee::Instance(), first);
 }
 
 TEST_F(ServicesTest, APlainServiceLastsUntilItIsDisposedOrTheRunEnds) {

@@ -2,6 +2,7 @@
 #include "data/cards/card_data.h"
 #include "data/data_signals.h"
 #include "economy/vip/price_shower.h"
+#include "engine/core/time.h"
 #include "engine/widgets/scroll_view.h"
 #include "hangar/equipment/craft_tiles.h"
 #include "hangar/equipment/equipment_page.h"
@@ -460,9 +461,13 @@ TEST_F(RecycleTest, ALongListScrollsThroughFiveRowsAndStopsAtItsEnds) {
     EXPECT_EQ(recycle->NumberTabGroup(), 125);
     EXPECT_EQ(Firsts(), (std::vector{-1, 0, 4, 8, 12}));
 
-    recycle->Drag({0, 500});
+    recycle->Drag({0, 120});
+    EXPECT_FLOAT_EQ(recycle->Speed().y, 2) << "a drag moves the rows by its movement times the step's time";
+    Step();
+    EXPECT_FLOAT_EQ(recycle->Speed().y, 2 - Time::RealDelta) << "and slows by the frame's time";
+    recycle->Drag({0, 6000});
     EXPECT_EQ(recycle->Speed().y, recycle->_limitSpeed.y) << "a fast drag is clamped";
-    Run(1);
+    Run(recycle->_limitSpeed.y + 1);
     EXPECT_EQ(recycle->Speed(), Vec2{}) << "and glides to a stop";
     const int reached = recycle->CurrentIndex();
     EXPECT_GT(reached, 3);
@@ -471,13 +476,13 @@ TEST_F(RecycleTest, ALongListScrollsThroughFiveRowsAndStopsAtItsEnds) {
         EXPECT_EQ(firsts[i], firsts[i - 1] + 4) << "rows stay in order";
     EXPECT_EQ(firsts[2], reached * 4);
 
-    for (int i = 0; i < 400; ++i) {
-        recycle->Drag({0, 80});
+    for (int i = 0; i < 1500; ++i) {
+        recycle->Drag({0, 6000});
         Step();
     }
     EXPECT_EQ(recycle->CurrentIndex(), 124) << "the last row";
-    for (int i = 0; i < 400; ++i) {
-        recycle->Drag({0, -80});
+    for (int i = 0; i < 1500; ++i) {
+        recycle->Drag({0, -6000});
         Step();
     }
     EXPECT_EQ(recycle->CurrentIndex(), 0) << "the first row";

@@ -30,6 +30,17 @@ TEST(EvolveBenefits, TheThirdIconTakesTheExtraBenefitOrHidesWithOnlyTheCapAndThe
         EXPECT_EQ(AircraftEvolveInforUI::ActiveType(c.own, c.list), c.shown) << int(c.own) << " of " << c.list.size();
 }
 
+// A benefit that is neither the cap nor the star shows its picture 180 wide.
+TEST_F(MenusTest, ABenefitsPictureIs180Wide) {
+    OpenMenus();
+    auto& icon = AddWidget<AircraftEvolveInforUI>(*Ui().Pages, "Benefit", Place::Centered({250, 230}), ChangeBullet);
+    AircraftEvolveData row;
+    row.EvolveInfor = {{UpMaxLvl}, {UpStar}, {UpDam}};
+    icon.CheckActive(row, 1, 60);
+    EXPECT_EQ(icon.Type(), UpDam);
+    EXPECT_FLOAT_EQ(icon.Object().FindChild("Icon")->Get<RectTransform>().Size().x, 180);
+}
+
 class EvolutionTest : public MenusTest {
 protected:
     void SetUp() override {

@@ -161,6 +161,23 @@ TEST_F(FeedingTest, TheShowEndsUnlockedWithTheSlotsEmptyAndTheEquippedCardStaysE
     EXPECT_EQ(button.Object().FindChild("Text")->Get<Label>().Text(), "最大");
 }
 
+// While a card is fed, the ship and drone tabs are grey and their words a faint white; back gives them their colours.
+TEST_F(FeedingTest, TheTabsThatWaitForTheFeedingAreGreyWithFaintWords) {
+    const int power = CardData::Instance()->CardIndex(CardType::CombatPower, StarType::Common);
+    Data().Inventory.Cards = {PlayerCard{power, 0, 0, {1, 0, 0}}};
+    Enter(0);
+    const auto tab = [this](const char* name) -> SceneObject& { return *page->Object().FindChild(name); };
+    for (const char* name : {"Tabs/ShipTab", "Tabs/DroneTab"}) {
+        EXPECT_EQ(tab(name).Get<Image>().Tint, (Color{0.5f, 0.5f, 0.5f, 1})) << name;
+        EXPECT_EQ(tab(name).FindChild("Text")->Get<Label>().Tint, (Color{1, 1, 1, 0.27450982f})) << name;
+    }
+    page->HideToBackToPrePage();
+    for (const char* name : {"Tabs/ShipTab", "Tabs/DroneTab"}) {
+        EXPECT_EQ(tab(name).Get<Image>().Tint, White) << name;
+        EXPECT_EQ(tab(name).FindChild("Text")->Get<Label>().Tint, DataConfig::Instance().DeselectedTxtColor) << name;
+    }
+}
+
 TEST_F(FeedingTest, APanelPutAwayDuringTheShowGivesTheClicksBack) {
     const auto cards = CardData::Instance();
     const int power = cards->CardIndex(CardType::CombatPower, StarType::Common);

@@ -134,11 +134,29 @@ TEST_F(ProfileTest, NameIsMadeForANewPlayerAndKeptWithoutBlanks) {
     EXPECT_TRUE(std::regex_match(Player().PlayerProfile().Name, std::regex("VUNN#[0-9]{4}")));
 }
 
+// The ship list shows each owned ship's picture 150 wide, in the middle of its cell.
+TEST_F(ProfileTest, TheShipListShowsEachOwnedShip150Wide) {
+    Aircraft().Buy(true, 1, true);
+    ProfileChangePopup& popup = page->ChangePopup();
+    popup.OpenChangeItem(ProfileChangeType::Ship);
+    for (const int cell : {0, 1}) {
+        const RectTransform& icon = popup.Items().at(cell)->Object().FindChild("Icon")->Get<RectTransform>();
+        EXPECT_FLOAT_EQ(icon.Size().x, 150) << cell;
+        EXPECT_EQ(icon.AnchoredPosition(), Vec2(0, 0)) << cell;
+    }
+}
+
 TEST_F(ProfileTest, LockedAvatarCannotBeChosenUntilItsProgressArrives) {
     ProfileChangePopup& popup = page->ChangePopup();
     popup.OpenChangeItem(ProfileChangeType::Avatar);
     ProfileChangeItem& locked = *popup.Items().at(3);
     ASSERT_TRUE(locked.IsLock);
+    locked.OnPointerDown({});
+    const SceneObject& bubble = *popup.Object().FindChild("Panel/DescriptFrame");
+    EXPECT_TRUE(bubble.ActiveSelf()) << "a press on a locked avatar tells how to earn it";
+    EXPECT_EQ(bubble.Position(), locked.Object().Position() + Vec2(0, 1));
+    locked.OnPointerUp({});
+    EXPECT_FALSE(bubble.ActiveSelf());
     locked.Object().Get<ButtonAnimation>().Press();
     EXPECT_EQ(Player().PlayerProfile().AvatarID, 0);
     EXPECT_TRUE(popup.IsOpen());

@@ -31,7 +31,7 @@ protected:
         return Tile(tile).FindChild(part)->Get<Label>().Text();
     }
     static bool Tagged(const std::string& tile) {
-        const SceneObject* tag = Tile(tile).FindChild("Frame/New");
+        const SceneObject* tag = Tile(tile).FindChild("New");
         return tag && tag->ActiveSelf();
     }
     static bool Badge() { return UIManager::Instance->Bars->FindChild("StorageTab/NotifiStorage")->ActiveSelf(); }
@@ -112,8 +112,10 @@ TEST_F(StoragePageTest, WhatCameWhileClosedIsNewAtTheNextOpeningOnly) {
 
     Open();
     EXPECT_FALSE(Badge());
-    for (const char* tile : {"ShipPart2", "IngameItem1", "SkipEndless0"})
+    for (const char* tile : {"ShipPart2", "IngameItem1", "SkipEndless0"}) {
         EXPECT_TRUE(Tagged(tile)) << tile;
+        EXPECT_EQ(Tile(tile).FindChild("New")->LocalPosition(), (Vec2{90, 90})) << tile;
+    }
     for (const char* tile : {"ShipPart0", "ShipPart3", "DronePart0", "IngameItem0", "SkipEndless1"})
         EXPECT_FALSE(Tagged(tile)) << tile;
     EXPECT_EQ(Text("IngameItem1", "Count/Number"), "6");

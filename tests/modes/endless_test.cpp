@@ -194,15 +194,21 @@ TEST_F(EndlessScreens, AClaimThatPassesARankDuringARiseWaitsForItsTurn) {
     Record().TotalScore = ranks[1].NeededScore;
     Player().SaveData();
     LeaveRun(ranks[2].NeededScore, 50, {0, 0, 0, 0, 0, 0, 0, 0, 0}, false);
+    const int gold = Player().Gold();
     Open();
-    // The leftover is settled first, and its score joins the one rise.
+    // The rise that the total reaches goes first; the leftover waits for its end, and its claim brings the next rise.
+    ASSERT_TRUE(Page().RankingUp());
+    EXPECT_FALSE(PageChild("BackupRewardPopup").ActiveInHierarchy());
+    Run(9);
+    Tap("UpRankPopup/Panel/btnClaim");
+    Run(0.5f);
+    EXPECT_EQ(Record().CurRank, 1);
     ASSERT_TRUE(PageChild("BackupRewardPopup").ActiveInHierarchy());
     EXPECT_FALSE(Page().RankingUp());
     Tap("BackupRewardPopup/Panel/btnClaim");
     Run(0.5f);
     ASSERT_TRUE(Page().RankingUp());
     Run(9);
-    const int gold = Player().Gold();
     Tap("UpRankPopup/Panel/btnClaim");
     Tap("UpRankPopup/Panel/btnClaim");
     Run(0.5f);
@@ -224,6 +230,22 @@ TEST_F(EndlessScreens, TheListShowsEveryRankButTheFirstAndEveryRound) {
     Page().HideToBackToPrePage();
     EXPECT_FALSE(Page().RewardList().Object().ActiveSelf());
     EXPECT_TRUE(Page().IsShown());
+}
+
+// The rank shows at its picture's own size, the next one 90 high, and the next rank's rewards at the icons' own size.
+TEST_F(EndlessScreens, TheRankIconsHaveTheirSizes) {
+    Open();
+    const Image& rank = PageChild("RankIcon/Icon").Get<Image>();
+    EXPECT_EQ(rank.RectTrans().Size(), rank.Sprite->Size());
+    const Image& next = PageChild("NextRankIcon").Get<Image>();
+    EXPECT_FLOAT_EQ(next.RectTrans().Size().y, 90);
+    int rewards = 0;
+    for (const Image* icon : PageChild("RewardSet").FindAllInChildren<Image>(SceneObject::Among::Active))
+        if (icon->Object().Name == "Icon") {
+            ++rewards;
+            EXPECT_EQ(icon->RectTrans().Size(), (Vec2{120, 120}));
+        }
+    EXPECT_GT(rewards, 0);
 }
 
 TEST_F(EndlessScreens, AtTheTopRankThereIsNoNextRank) {

@@ -174,6 +174,7 @@ TEST_F(HalloweenTest, SpendingTheLastPumpkinsOfAKindGreysEveryOfferOfThatKind) {
     Bag().HalloweenItems.at(kind) = coins.needed.number;
     page->OpenExchange();
     Run(1);
+    EXPECT_EQ(Cell(0).Object().FindChild("txtEarned")->Get<Label>().Text(), std::to_string(coins.number));
     const int gold = Player().Gold();
     Cell(0).Claim();
     EXPECT_EQ(Player().Gold(), gold + coins.number);

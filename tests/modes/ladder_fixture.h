@@ -17,6 +17,7 @@
 #include "player/templates.h"
 #include "support/fake_screens.h"
 #include "support/game_data_test.h"
+#include "support/ladder_keys.h"
 
 class FakeLadderPopups : public Component, public LadderPopups {
 public:
@@ -84,6 +85,7 @@ protected:
         data.BossesInfoMediumMode.BossesInfoMediumMode = bosses;
         data.BossesInfoHardMode.BossesInfoHardMode = bosses;
         Loader().SetBossBattleData(std::make_shared<const BossBattleData>(std::move(data)));
+        InstallLadderKeys(Loader());
         Loader().ResetAllLevelOfDifficult();
         Loader().SetMode(BossBattleMode::Easy);
         Loader().ResetAllLevelUI();

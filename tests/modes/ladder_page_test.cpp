@@ -12,6 +12,9 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 std::vector<BossBattleInfo> LadderOf(const std::vector<int>& keys) {
     std::vector<BossBattleInfo> ladder;
     ladder.reserve(keys.size());
@@ -81,6 +84,23 @@ TEST_F(LadderPage, BuildsEachLadderOnceFromItsLastBossDownAndInstallsItsPlaces) 
     EXPECT_EQ(BossBattleDataViewLoader::HeightOf(12), 0);
 }
 
+// A ladder that names a boss twice is logged, and the places the page installed before stay: nothing shortens them.
+TEST_F(LadderPage, ABossNamedTwiceInALadderKeepsThePlacesInstalledBefore) {
+    Open({2, 5, 9}, {1}, {1});
+    Show();
+    const BossBattleLoader::BossesKey before{{2, 1}, {5, 2}, {9, 3}};
+    ASSERT_EQ(Loader().BossesEasyKey, before);
+    Page().HideToBackToPrePage();
+    Run(1);
+    BossBattleData twice = *Page().BossBattleData;
+    twice.BossesInfoEasyMode.BossesInfoEasyMode = LadderOf({2, 5, 2});
+    Page().BossBattleData = std::make_shared<const BossBattleData>(std::move(twice));
+    Show();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An item with same key has already been added : 2")));
+    EXPECT_EQ(Loader().BossesEasyKey, before);
+    EXPECT_EQ(Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>().Keys(), before);
+}
+
 TEST_F(LadderPage, ShadesPassedBossesTheNextInFullAndThoseBeyondBlackAndDoesNotDriftWhenShownAgain) {
     Open({1, 2, 3, 4, 5}, {1, 2}, {1, 2});
     struct Case {
@@ -140,6 +160,8 @@ TEST_F(LadderPage, TheSliderNumbersTheLongestLadderAndMovesToADifficultyAtItsFir
     for (const BossBattleMode mode : BossBattleModes)
         xs.push_back(Page().Ladder(mode).Object().Get<RectTransform>().AnchoredPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-1060, 20, 1100}));
+    EXPECT_EQ(slider._iLevelOfDifficult->RectTrans().Size(), slider._iLevelOfDifficult->Sprite->Size())
+        << "the badge has its picture's own size";
     shown.clear();
     for (const Handle<ButtonAnimation>& number : numbers)
         shown.push_back(number->Object().ActiveSelf());
@@ -157,11 +179,24 @@ TEST_F(LadderPage, AStageNumberBringsItsBossIntoView) {
     Show();
     const auto& numbers = Page().Slider().IconButtonLevels();
     auto& list = Page().Ladder(BossBattleMode::Easy).Object().Get<ScrollLevelBossBattleController>();
-    numbers.at(numbers.size() - 3)->Press();
+    // The number chooses the card, and the finger's release brings it, to x 0.
+    const Vec2 number = Screen::ToPixel(numbers.at(numbers.size() - 3)->Object().Position());
+    InputFeed::PointerDown(0, number);
+    Step();
+    InputFeed::PointerUp(0, number);
     Run(0.5f);
     EXPECT_EQ(list.CurrentIndex(), 2);
-    EXPECT_FLOAT_EQ(list.RectTrans().AnchoredPosition().y, list.ContentY(2));
+    EXPECT_EQ(list.RectTrans().AnchoredPosition(),
+              (Vec2{ScrollLevelBossBattleController::ReleaseAnchorX, list.ContentY(2)}));
     EXPECT_FLOAT_EQ(list.ContentY(0) - list.ContentY(2), 2 * list.HeightContent());
+
+    // Enabled again, the list goes back to its first boss, to x 5.
+    list.SetEnabled(false);
+    list.SetEnabled(true);
+    Run(0.5f);
+    EXPECT_EQ(list.CurrentIndex(), 0);
+    EXPECT_EQ(list.RectTrans().AnchoredPosition(),
+              (Vec2{ScrollLevelBossBattleController::EnableAnchorX, list.ContentY(0)}));
 }
 
 // A list shown before its cards are made has no stage to bring into view, and must not reach for one.
@@ -225,7 +260,7 @@ TEST_F(LadderPage, AWaitingCompletionGiftIsOfferedAtEachShowingAndPaidOnce) {
     Show();
     GetRewardBossBattlePopUp& claim = Page().ClaimPopup();
     ASSERT_TRUE(claim.Object().ActiveInHierarchy());
-    EXPECT_EQ(claim.Count().Text(), "x3");
+    EXPECT_EQ(claim.Count().Text(), "3");
     Ui().Announce->HideToBackToPrePage();
     Run(1);
     Show();

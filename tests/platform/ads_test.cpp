@@ -65,15 +65,19 @@ TEST_F(AdsTest, EveryEndingRunsOneActionOnceAndRestoresTheSound) {
     Start();
     const std::pair<const char*, const char*> endings[] = {
         {"onAdComplete", "reward"}, {"onAdSkipped", "skip"}, {"onAdDisplayError", "skip"}};
+    // The caller's action runs first, and the sound comes back after it.
+    const auto heard = [this](const char* name) {
+        return Delegate<>{&Ads(), [this, name] { ran += name + std::string(Audio::Muted() ? " muted" : " heard"); }};
+    };
     for (const auto& [ending, action] : endings) {
         SCOPED_TRACE(ending);
-        Ads().ShowVideo(Action("reward"), Action("skip"));
+        Ads().ShowVideo(heard("reward"), heard("skip"));
         Receive("onAdDisplayError", "banner");
         EXPECT_TRUE(Audio::Muted());
         Receive(ending, "video");
         EXPECT_FALSE(Audio::Muted());
         Receive("onAdComplete", "video");
-        EXPECT_EQ(std::exchange(ran, ""), action);
+        EXPECT_EQ(std::exchange(ran, ""), action + std::string(" muted"));
 
         Ads().ShowInterstitial(Action("go on"), "插屏");
         Receive(ending, "插屏");
@@ -90,7 +94,15 @@ TEST_F(AdsTest, ARequestReplacesBothActionsEvenFromWithinOne) {
     Receive("onAdSkipped", "插屏");
     EXPECT_TRUE(Audio::Muted());
     Receive("onAdComplete", "video");
-    EXPECT_EQ(ran, "new");
+    EXPECT_EQ(std::exchange(ran, ""), "new");
+    EXPECT_FALSE(Audio::Muted());
+
+    // A video asked for by a skipped one's action keeps the sound off until it ends, and then gives it back.
+    Ads().ShowVideo({}, {&Ads(), [&] { Ads().ShowVideo(Action("second"), {}); }});
+    Receive("onAdSkipped", "video");
+    EXPECT_TRUE(Audio::Muted());
+    Receive("onAdComplete", "video");
+    EXPECT_EQ(ran, "second");
     EXPECT_FALSE(Audio::Muted());
 }
 

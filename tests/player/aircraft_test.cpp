@@ -54,23 +54,29 @@ TEST_F(Steering, APressThatBeginsOnAButtonNeverSteers) {
     EXPECT_THAT(Plane().Position(), Near(0, -4));
 }
 
-TEST_F(Steering, IsLockedDuringEachEntryAndAWaitingFingerThenTakesOver) {
-    const auto expectLockedThenFree = [this] {
-        Press({0, 0});
+TEST_F(Steering, IsLockedDuringEachEntryAndAFingerHeldThroughTheLockMustPressAgain) {
+    const auto expectLockedThenFree = [this](Vec2 pressedAt) {
+        Press(pressedAt);
         Run(0.5f);
         Drag({1, 0});
         Run(1.3f);
-        EXPECT_THAT(Plane().Position(), Near(0, -4));
         Drag({2, 0});
+        EXPECT_THAT(Plane().Position(), Near(0, -4));
+        Lift();
+        Press({2, 0});
+        Drag({3, 0});
         EXPECT_THAT(Plane().Position(), Near(1, -4));
         Lift();
     };
-    Enter();
-    expectLockedThenFree();
-    Plane().HitPlayer();
-    Run(2);
-    Plane().RevivePlayer();
-    expectLockedThenFree();
+    for (const bool onTheBombButton : {false, true}) {
+        const Vec2 pressedAt = onTheBombButton ? bombButton->Position() : Vec2{0, 0};
+        Enter();
+        expectLockedThenFree(pressedAt);
+        Plane().HitPlayer();
+        Run(2);
+        Plane().RevivePlayer();
+        expectLockedThenFree(pressedAt);
+    }
 }
 
 TEST_F(Life, TheStartItemIsSpentAndSetsTheBulletLevel) {
@@ -147,16 +153,20 @@ TEST_F(Life, ADeathClearsOnlyOurFireAndIsReportedOnceEvenDuringAPause) {
 
 TEST_F(Life, ARevivalHalvesTheBulletLevelEndsSuperModeAndFightsOn) {
     State().DroneIndex = 0;
-    for (const auto& [before, after] : {std::pair{1, 1}, {3, 2}, {10, 5}}) {
+    // An odd level is first raised to the next even one, and shown so.
+    const std::vector<std::pair<int, std::vector<int>>> cases{
+        {1, {2, 1}}, {2, {1}}, {3, {4, 2}}, {9, {10, 5}}, {10, {5}}};
+    for (const auto& [before, shown] : cases) {
         Fly();
         Plane().SetPlayerBulletLevel(before);
         Plane().SetSuper();
         Plane().HitPlayer();
         Run(2);
         Time::SetScale(0);
+        screens->BulletLevels.clear();
         Plane().RevivePlayer();
         Run(1.5f);
-        EXPECT_EQ(screens->BulletLevel, after);
+        EXPECT_EQ(screens->BulletLevels, shown) << before;
         EXPECT_TRUE(State().IsRevive);
         EXPECT_FALSE(Plane().IsSuper);
         EXPECT_THAT(Plane().Position(), Near(0, -4));

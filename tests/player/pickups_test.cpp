@@ -1,4 +1,5 @@
 #include "battle/flow/halloween_mode_controller.h"
+#include "engine/core/time.h"
 #include "player/flight_test.h"
 #include "player/pickups/item_pool.h"
 #include "player/pickups/items.h"
@@ -23,14 +24,28 @@ protected:
 
 TEST_F(Items, FallToTheAircraftOrOutOfTheField) {
     Fly();
-    Drop(ItemType::LevelUp, {0.9f, 0});
-    Drop(ItemType::Power, {-1.1f, 0});
+    Drop(ItemType::LevelUp, {1.9f, 0});
+    Drop(ItemType::Power, {-2.1f, 0});
     Run(1);
     EXPECT_EQ(screens->BulletLevel, 1);
     Run(3);
     EXPECT_EQ(screens->BulletLevel, 2);
     EXPECT_FALSE(Plane().IsSuper);
     EXPECT_THAT(Spawned<ItemPool>(), IsEmpty());
+}
+
+TEST_F(Items, AreCollectedWithinTwoUnits) {
+    Fly();
+    // Held still, so that only the distance decides.
+    Time::SetScale(0);
+    const Vec2 plane = Plane().Position();
+    const SceneObject& near = Drop(ItemType::LevelUp, plane + Vec2{0, 2});
+    const SceneObject& far = Drop(ItemType::LevelUp, plane + Vec2{-2.01f, 0});
+    Step();
+    EXPECT_FALSE(near.ActiveSelf());
+    EXPECT_TRUE(far.ActiveSelf());
+    EXPECT_EQ(screens->BulletLevel, 2);
+    Time::SetScale(1);
 }
 
 TEST_F(Items, LevelUpsStopAtTenAndPowerStartsSuperMode) {

@@ -4,6 +4,7 @@
 #include "battle/layers.h"
 #include "data/aircraft/aircraft_tables.h"
 #include "engine/core/time.h"
+#include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "framework/utilities/game_define.h"
 #include "player/drones/drone_attack.h"
@@ -136,18 +137,32 @@ TEST_F(Weapons, TheTutorialLendsTheLastRankAndNoDrone) {
     EXPECT_EQ(Escort(), nullptr);
 }
 
-TEST_F(Weapons, SuperModeRunsOutAndASecondPickupStartsItOver) {
+TEST_F(Weapons, SuperModeRunsOutAndASecondPickupStartsItsTimeButNotItsEffectOver) {
     Choose(Falcon, 4);
     Fly();
+    const float first = Plane().CurPlayer->GetSuperTime();
+    Plane().SetSuper();
+    Run(first - 1);
+    // The next rank's super mode lasts longer.
+    Aircraft().Ships.at(Falcon).Rank = 5;
     const float seconds = Plane().CurPlayer->GetSuperTime();
+    ASSERT_GT(seconds, first);
     Plane().SetSuper();
-    Run(seconds - 1);
-    Plane().SetSuper();
+    const SceneObject& effect = *Plane().CurPlayer->Object().FindChild("EfxMaxPow");
+    for (const ParticleSystem* played : effect.FindAllInChildren<ParticleSystem>())
+        EXPECT_TRUE(played->Duration == first || played->StartLifetime() == first - 1);
     Run(seconds - 0.1f);
     EXPECT_EQ(Beams().size(), 1u);
     Run(0.2f);
     EXPECT_FALSE(Plane().IsSuper);
     EXPECT_THAT(Beams(), IsEmpty());
+}
+
+TEST_F(Weapons, AWeaponWithoutPatternsHasFiftySecondsOfSuperMode) {
+    Fly();
+    const WeaponSetup setup{Assets::Get<SkeletonData>("Skeletons/Ships/Ship1"), {}, nullptr, {}};
+    PlayerAttack& weapon = Scene::Root().AddChild("Ships").AddChild("Bare").Add<PlayerAttack>(setup);
+    EXPECT_EQ(weapon.GetSuperTime(), 50);
 }
 
 TEST_F(Weapons, AChangeOfShipEndsTheOldSuperBeamAndStartsTheNewSuperMode) {
@@ -405,6 +420,22 @@ TEST_F(Weapons, ADroneRocketLingersUnseenAFifthOfASecondAfterItsHit) {
     EXPECT_THAT(hit->Position(), Near(where.x, where.y));
     Run(0.1f);
     EXPECT_FALSE(hit->Object().ActiveSelf());
+}
+
+TEST_F(Weapons, ADroneRocketWhoseTargetDiesFliesOnToWhereItWasAndNotAfterWhatItsObjectBecomes) {
+    FlyHoldingFire();
+    EnemyBase& target = PlaceEnemy({-2, 3});
+    const SceneObject& rocket =
+        DroneBulletPool::Instance()->Pool.Spawn(Assets::Get<Template>("Prefabs/Shots/Hornet"), {0, -2}, 90.0f).Object();
+    rocket.Get<DroneRocketBullet>().FindTarget();
+    Step(3);
+    target.TakeDamage(2 * Tough, false);
+    Step();
+    ASSERT_FALSE(target.Object().ActiveSelf());
+    // The pool brings the same object back as an enemy on the other side.
+    ASSERT_EQ(&PlaceEnemy({3, 3}), &target);
+    Step(20);
+    EXPECT_GT(rocket.Rotation(), 95) << "still turning left, towards where its target died";
 }
 
 TEST_F(Weapons, ADelayedDroneBulletFadesInAndWaitsEvenOutsideTheField) {

@@ -9,6 +9,7 @@
 #include "screens/battle/hud/game_page.h"
 #include "screens/battle/hud/status_controller.h"
 #include "screens/battle/popups/popup_page.h"
+#include "support/ladder_keys.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 
@@ -107,7 +108,7 @@ TEST_F(HudTest, TheSkillCountsStandOffTheirRingsOnEveryScreen) {
             ButtonSkill& button = hud.Object().FindChild(name)->Get<ButtonSkill>();
             // Without a card the card's button is hidden.
             button.Object().SetActive(true);
-            button.SetupFunction({.count = [] { return 3; }, .countdown = 9.6f, .fromStart = true});
+            button.SetupFunction({.valueAfterUse = [] { return 3; }, .time = 9.6f, .fromStart = true});
             const Rect shape = button.RectTrans().WorldRect(), view = Screen::View();
             // The frame's ring: its outer edge, 80 of the art's 85.
             const float ring = shape.Size().x / 2 * 80 / 85;
@@ -124,7 +125,7 @@ TEST_F(HudTest, TheSkillCountsStandOffTheirRingsOnEveryScreen) {
             EXPECT_EQ(button.Object().FindChild("Count")->Get<Label>().Text(), "3") << where << " " << name;
             offsets.push_back(button.Object().FindChild("Count")->Get<RectTransform>().WorldRect().Center() -
                               shape.Center());
-            button.SetupFunction({.countdown = 9.6f});
+            button.SetupFunction({.time = 9.6f});
             EXPECT_FALSE(button.Object().FindChild("CountPlate")->ActiveSelf()) << where << " " << name;
         }
         EXPECT_LT(Distance(offsets[0], offsets[1]), 0.001f) << where;
@@ -142,6 +143,7 @@ TEST_F(HudTest, OnceBuiltAndWarmedTheHudAndTheBattlesPopupsMakeNoGlyphForWhatThe
     BossBattleData ladder;
     ladder.BossesInfoEasyMode.BossesInfoEasyMode = {{.BossKey = 1, .GemSkipPrice = 35}};
     BossBattleLoader::Instance().SetBossBattleData(std::make_shared<const BossBattleData>(std::move(ladder)));
+    InstallLadderKeys(BossBattleLoader::Instance());
     BossBattleLoader::Instance().SetMode(BossBattleMode::Easy);
 
     // Each frame as the display makes it, but into a list: the glyphs are what counts here, not the pixels.
@@ -175,7 +177,7 @@ TEST_F(HudTest, OnceBuiltAndWarmedTheHudAndTheBattlesPopupsMakeNoGlyphForWhatThe
         {"boss bars", [&] { hud.BossHpBar->InitHpBar(1000, 7); }},
         {"bomb count and cooldown",
          [&] {
-             bomb.SetupFunction({.count = [] { return 28; }, .countdown = 9.6f, .fromStart = true});
+             bomb.SetupFunction({.valueAfterUse = [] { return 28; }, .time = 9.6f, .fromStart = true});
              bomb.SetCurrentTime(4.7f);
          }},
         {"ladder's skip", [&] { popups.ShowSkipBossBattle({}, {}); }},

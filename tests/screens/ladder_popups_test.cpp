@@ -1,6 +1,7 @@
 #include "data/modes/ladder/boss_battle_loader.h"
 #include "data/quests/quest_controller.h"
 #include "screens/battle/endgame/boss_battle_popups.h"
+#include "support/ladder_keys.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
 
@@ -78,6 +79,28 @@ TEST_F(LadderPopups, TheStageRowMarksWhatWasWonAndTheMarkerMovesOnOrStaysWhereTh
     EXPECT_EQ(over.Title().Text(), "地狱");
 }
 
+// At the popup's first showing its stage row is laid out only at the end of that step: the marker must still set out
+// from the stage just won, and keep to the way from there to the next while the popup opens.
+TEST_F(LadderPopups, AtItsFirstShowingTheMarkerSetsOutFromTheStageJustWon) {
+    Open();
+    BossBattlePopUpController& win = Popup("BossBattleWin");
+    Host().ShowGameWinBossBattle(BossBattleMode::Easy, {}, 4, 500, 5, 1);
+    const auto stage = [&win](int index) { return win.StageButtons()[index]->Object().Position(); };
+    EXPECT_EQ(stage(1), stage(2)) << "the row is laid out already";
+    float furthest = 0;
+    for (int step = 0; step < 60; ++step) {
+        Step();
+        const Vec2 at = win.Focus().Position(), won = stage(1), next = stage(2);
+        if (step == 3) {
+            EXPECT_LT(Distance(at, won), 0.1f * Distance(won, next)) << "it set out from elsewhere";
+        }
+        if (step >= 3)
+            furthest = std::max(furthest, (Distance(at, won) + Distance(at, next)) / Distance(won, next) - 1);
+    }
+    EXPECT_LT(furthest, 0.01f) << "it strayed from the way";
+    EXPECT_LT(Distance(win.Focus().Position(), stage(2)), 1e-3f);
+}
+
 TEST_F(LadderPopups, TheLastBossEndsTheLadderWithNoWayOnAndStartsItsMarksAfresh) {
     Open();
     BossBattleLoader::Instance().SetMode(BossBattleMode::Medium);
@@ -99,6 +122,7 @@ TEST_F(LadderPopups, ASkipIsOfferedForAVideoOrForGemsThatThePlayerHas) {
                                                   {.BossKey = 2, .GemSkipPrice = 30}};
     BossBattleLoader& loader = BossBattleLoader::Instance();
     loader.SetBossBattleData(std::make_shared<const BossBattleData>(std::move(data)));
+    InstallLadderKeys(loader);
     loader.SetMode(BossBattleMode::Easy);
     int attacks = 0, deaths = 0;
     const Delegate<> attack{&Host(), [&attacks] { ++attacks; }}, die{&Host(), [&deaths] { ++deaths; }};

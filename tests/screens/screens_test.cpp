@@ -1,3 +1,4 @@
+#include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/screen.h"
@@ -8,6 +9,7 @@
 #include "screens/home/home_main_panel.h"
 #include "screens/home/home_page.h"
 #include "screens/settings/rating.h"
+#include "screens/start/start_page.h"
 #include "support/loopback_server.h"
 #include "support/menus_test.h"
 #include "ui/currency/effect_currency.h"
@@ -170,6 +172,61 @@ Rect Ink(const Label& text) {
 
 // Fuel that is gained floats clear of the time to the next refill, which is shown while the tank is not full, and
 // clear of the header of the page beneath, on the narrowest, usual and widest screens.
+// The start page's picker lists every craft on a tile of its own: its icon 80 wide, its level only when it is owned,
+// and the frame on the chosen one. Tiles are kept for the next list, and those it does not need hide.
+TEST_F(MenusTest, ThePickersTilesShowEachCraftAndFrameTheChosenOne) {
+    OpenMenus([](UIManager& ui) { ui.StartPage = AddPage<StartPage>(*ui.Pages); });
+    Aircraft().Buy(true, 1, true);
+    Player().SetIndexShip(1);
+    Player().SetIndexDrone(-1);
+    auto& page = dynamic_cast<StartPage&>(*Ui().StartPage);
+    page.ShowPage();
+    Run(1);
+    page.PickCraft(true);
+    const auto tile = [&page](int index) -> SceneObject& {
+        return *page.Object().FindChild(fmt::format("Panels/Picker/Panel/Craft/Craft{}", index));
+    };
+    const auto ships = ShipsUpgradeData::Instance();
+    for (int i = 0; i < int(ships->Ships.size()); ++i) {
+        const int level = Aircraft().Ships.at(std::size_t(i)).Level;
+        EXPECT_EQ(tile(i).FindChild("Level")->Get<Label>().Text(),
+                  level < 0 ? "" : fmt::format("{}/{}", level, ships->Ships[std::size_t(i)].LevelCount()))
+            << i;
+        EXPECT_EQ(tile(i).FindChild("Icon")->Get<RectTransform>().Size().x, 80) << i;
+        EXPECT_EQ(tile(i).FindChild("Chosen") != nullptr, i == 1) << i;
+    }
+    const SceneObject& frame = *tile(1).FindChild("Chosen");
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(tile(1).Child(0).Name, "Chosen") << "behind the tile's icon";
+    EXPECT_EQ(frame.LocalPosition(), Vec2(0, 7));
+
+    page.PickCraft(false);
+    const std::size_t drones = DronesUpgradeData::Instance()->Drones.size();
+    ASSERT_LT(drones, ships->Ships.size());
+    for (std::size_t i = 0; i < ships->Ships.size(); ++i)
+        EXPECT_EQ(tile(int(i)).ActiveSelf(), i < drones) << i;
+    EXPECT_FALSE(frame.ActiveSelf()) << "no drone is chosen";
+    tile(2).Get<ButtonAnimation>().Press();
+    EXPECT_EQ(Player().IndexDrone(), -1) << "a drone that is not owned is not taken";
+}
+
+// The chosen start item wears a frame 145 wide, as its second child and at its middle; a second press takes it off.
+TEST_F(MenusTest, TheChosenStartItemWearsItsFrameAsItsSecondChild) {
+    OpenMenus([](UIManager& ui) { ui.StartPage = AddPage<StartPage>(*ui.Pages); });
+    Player().AddItem(1, 1);
+    Ui().StartPage->ShowPage();
+    Run(1);
+    SceneObject& slot = *Ui().StartPage->Object().FindChild("Panels/ItemPage/Panel/Item1");
+    slot.Get<ButtonAnimation>().Press();
+    const SceneObject& frame = slot.Child(1);
+    EXPECT_EQ(frame.Name, "Chosen");
+    EXPECT_TRUE(frame.ActiveSelf());
+    EXPECT_EQ(frame.LocalPosition(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(frame.Get<RectTransform>().Size().x, 145);
+    slot.Get<ButtonAnimation>().Press();
+    EXPECT_FALSE(frame.ActiveSelf());
+}
+
 TEST_F(MenusTest, FuelGainedFloatsClearOfTheRefillTimeAndThePagesHeader) {
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
         Screen::Resize(width, height);

@@ -9,9 +9,14 @@ public:
     std::vector<std::string> Shown;
     std::vector<TutorialKey> TutorialSteps;
     int BulletLevel = 0;
+    /// Every bullet level shown, in order.
+    std::vector<int> BulletLevels;
     float BossHp = 0;
 
-    void ShowBulletLevel(int level) override { BulletLevel = level; }
+    void ShowBulletLevel(int level) override {
+        BulletLevel = level;
+        BulletLevels.push_back(level);
+    }
     void InitHpBar(float hp, int /*bars*/) override { BossHp = hp; }
     void UpdateHp(float hp) override { BossHp = hp; }
     void CheckShowOver() override { Shown.emplace_back("Over"); }

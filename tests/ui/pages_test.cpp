@@ -9,6 +9,7 @@
 #include "ui/messages/badges.h"
 #include "ui/messages/get_reward_by_ads.h"
 #include "ui/messages/popup_announce.h"
+#include "ui/theme.h"
 #include "ui/tutorial/tutorial_controller.h"
 #include "ui/tutorial/tutorial_ui.h"
 #include "ui/widgets/turn_state_scroll.h"
@@ -78,6 +79,23 @@ TEST_F(MenusTest, TheOverlayLoadsOnceAndLeavesWhileTimeIsHeld) {
     EXPECT_FALSE(LoadingController::Instance().IsLoading());
 }
 
+TEST_F(MenusTest, TheOverlaysEmblemNeverShowsOverAPageThatShowsThrough) {
+    OpenMenus();
+    LoadingController::Instance().LoadUIScene();
+    const SceneObject& overlay = *Scene::PersistentRoot().FindChild("LoadingController");
+    const CanvasGroup& ground = *overlay.FindInChildren<CanvasGroup>();
+    const CanvasGroup& emblem = overlay.FindChild("Cover")->FindChild("Mark")->Get<CanvasGroup>();
+    float covered = 0;
+    for (float time = 0; time < 2.5f; time += 0.02f) {
+        Run(0.02f);
+        covered = std::max(covered, ground.Alpha);
+        if (ground.Alpha <= 0.5f) {
+            EXPECT_EQ(emblem.Alpha, 0) << "at " << time << " s the ground is at " << ground.Alpha;
+        }
+    }
+    EXPECT_EQ(covered, 1);
+}
+
 TEST_F(MenusTest, TheLoadingPageActsWhileItCoversTheScreen) {
     OpenMenus();
     auto& page = AddPage<LoadingPage>(*Ui().Popups);
@@ -94,11 +112,13 @@ TEST_F(MenusTest, MessagesWaitTheirTurnAndKeepTheirForm) {
     PopupAnnounce& popup = *Ui().Announce;
     popup.StartAnnounce({.Description = "一"}, true);
     popup.StartAnnounce("钻石不足", TypeReward::Gem, true);
-    popup.StartAnnounce({.Main = "三"}, true);
+    popup.StartAnnounce({.Main = "三", .Sprite = Theme::Icon("gem"), .Infor = "第10波", .BackBtnDes = "收下"}, true);
     popup.StartAnnounce({.Description = "插队", .Number = 5}, false);
-    for (const char* expected : {"x5", "资金不足", "三"}) {
+    // A message that waited keeps the text under its picture and its button's caption.
+    for (const std::vector<const char*>& expected : {std::vector{"x5"}, {"资金不足"}, {"三", "第10波", "收下"}}) {
         Run(0.5f);
-        EXPECT_TRUE(Shows(expected)) << expected;
+        for (const char* text : expected)
+            EXPECT_TRUE(Shows(text)) << text;
         EXPECT_FALSE(Shows("一"));
         popup.HideToBackToPrePage();
     }

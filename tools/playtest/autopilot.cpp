@@ -11,6 +11,7 @@
 #include "framework/pools/pool_container.h"
 #include "framework/utilities/game_define.h"
 #include "player/aircraft/player_controller.h"
+#include "player/aircraft/player_movement.h"
 #include "player/pickups/item_pool.h"
 #include "player/pickups/items.h"
 
@@ -80,6 +81,9 @@ void Autopilot::Steer() {
     flying = here;
     // The aircraft follows the finger's motion, so one that has strayed towards the edge is simply put down anew.
     if (finger && !Screen::View().Contains(*finger * 1.03f))
+        return LiftFinger();
+    // A finger that was down before the controls unlocked does not steer: it is lifted and put down again.
+    if (finger && aircraft->Object().Get<PlayerMovement>().MoveSpeed == 0)
         return LiftFinger();
     if (!finger) {
         finger = {0, -2};

@@ -5,7 +5,6 @@
 #include "data/levels/level_data.h"
 #include "data/table.h"
 #include "engine/core/random.h"
-#include "engine/render/camera.h"
 
 TemplateRef Backgrounds::For(const GamePlayState& state) const {
     if (state.ModePlay != ModePlay::Normal)
@@ -72,10 +71,6 @@ void BackgroundIngame3::SetPath(SceneObject& ship, float speed) {
 
 void BackgroundInGameController::Wake() {
     EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &BackgroundInGameController::LoadBg);
-}
-
-void BackgroundInGameController::LateUpdate() {
-    SetPosition(Camera::Offset());
 }
 
 void BackgroundInGameController::LoadBg() {

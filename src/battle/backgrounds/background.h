@@ -82,11 +82,10 @@ struct Backgrounds {
     void Fields(Archive& archive) { archive("Sectors", _allBg)("BossLadder", _bbBg)("Other", _originBg); }
 };
 
-/// It stays with the camera: the background is too far away to shake.
+/// It stands still, so that the camera's shake moves the background with the rest of the field.
 class BackgroundInGameController : public Component {
 private:
     void Wake() override;
-    void LateUpdate() override;
     void LoadBg();
 };
 

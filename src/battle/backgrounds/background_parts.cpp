@@ -1,6 +1,7 @@
 #include "battle/backgrounds/background_parts.h"
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/tween/tween.h"
 #include "framework/events/game_event.h"
@@ -22,9 +23,12 @@ void Settle(const Tracked& owner, float& gameSpeed) {
 void Backdrop::Draw(DrawList& list) {
     const Vec2 fit = Screen::View().Size() / Size();
     const float scale = std::max(fit.x, fit.y);
-    // The sky slides by whole pixels, which lets the renderer copy it where its texels fall one on each pixel.
+    // It covers the view wherever the camera is, and slides by as much as the camera has left it, so that a shake
+    // moves the sky with the rest of the field.
     const Vec2 slide = TextureOffset, pixels = Size() * scale * Screen::PixelsPerUnit();
-    TextureOffset = Vec2{std::round(slide.x * pixels.x), std::round(slide.y * pixels.y)} / pixels;
+    TextureOffset += (list.Eye() - Object().Position()) / (Size() * scale);
+    // The sky slides by whole pixels, which lets the renderer copy it where its texels fall one on each pixel.
+    TextureOffset = Vec2{std::round(TextureOffset.x * pixels.x), std::round(TextureOffset.y * pixels.y)} / pixels;
     DrawAt(list, {{scale, 0}, {0, scale}, list.Eye()});
     TextureOffset = slide;
 }
@@ -57,10 +61,11 @@ void BackgroundMoveLoop::LateUpdate() {
     const Vec2 position = Object().LocalPosition() + heading * Offset();
     Object().SetLocalPosition(position);
 
-    // All measured along the heading, from the middle of the view.
+    // All measured along the heading, from the middle of the camera's view, which a shake moves.
+    const Rect view = Camera::View();
     const float size = std::abs(Dot(bg->Size() * Object().LocalScale(), heading));
-    const float halfView = std::abs(Dot(Screen::View().max, heading));
-    const float trailingEdge = Dot(position, heading) - size / 2;
+    const float halfView = std::abs(Dot(view.Size() / 2.0f, heading));
+    const float trailingEdge = Dot(Object().Position() - view.Center(), heading) - size / 2;
     if (trailingEdge > -halfView && !std::exchange(hasSuccessor, true))
         Generate(position - heading * size);
     if (trailingEdge > halfView)

@@ -1,5 +1,5 @@
 // What a background is made of: a sliding picture, layers of tiles, and things that drift past. They are placed by
-// their local positions, under a holder that stays with the camera.
+// their local positions, under a holder that stands still while the camera shakes.
 #pragma once
 
 #include "engine/render/sprite_renderer.h"

@@ -27,8 +27,8 @@ struct BulletRecord {
     void Fields(Archive& archive) {
         archive("Picture", Picture)("Pointed", Pointed)("Radius", Radius)("Speed", Speed)("Move", Move);
         archive("SpeedRotate", SpeedRotate)("RotateMass", RotateMass)("HomingTime", HomingTime);
-        archive("ChangeTime", Change.time)("ChangeSpeed", Change.step)("Limit", Change.limit)("ChangeType",
-                                                                                              Change.type);
+        archive("ChangeTime", Change.changeTime)("ChangeSpeed", Change.changeSpeed)("Limit", Change.limit)(
+            "ChangeType", Change.changeType);
         archive("Trail", Trail)("TrailLength", TrailLength);
         archive("IsAoe", IsAoe)("AliveTime", AliveTime)("BlowEffect", BlowEffect);
         archive("MaxRadius", MaxRadius)("GrowSpeed", GrowSpeed);

@@ -73,13 +73,13 @@ void EnemyHorizonBullet::Update() {
 
 void BulletChangeSpeed::SetDirect(Vec2 direction, bool /*isNormalize*/) {
     EnemyBulletMoveDirect::SetDirect(direction, true);
-    _currentSpeed = MoveSpeed;
+    currentSpeed = MoveSpeed;
     timer = 0;
 }
 
 void BulletChangeSpeed::SetSpeed(float newSpeed) {
-    MoveSpeed = _currentSpeed = newSpeed;
-    change = {.time = 0.25f, .step = 0.1f, .limit = 2, .type = ChangeType::Slow};
+    MoveSpeed = currentSpeed = newSpeed;
+    change = {.changeTime = 0.25f, .changeSpeed = 0.1f, .limit = 2, .changeType = ChangeType::Slow};
 }
 
 void BulletChangeSpeed::OnEnable() {
@@ -88,12 +88,12 @@ void BulletChangeSpeed::OnEnable() {
 }
 
 void BulletChangeSpeed::Update() {
-    Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
+    Object().Move(MoveDirect * (Time::Delta() * currentSpeed));
     DespawnOutsideField();
     timer += Time::Delta();
-    const auto sign = float(change.type);
-    if (Time::Delta() > 0 && timer > change.time && (change.limit - _currentSpeed) * sign > 0)
-        _currentSpeed += change.step * sign;
+    const auto sign = float(change.changeType);
+    if (Time::Delta() > 0 && timer > change.changeTime && (change.limit - currentSpeed) * sign > 0)
+        currentSpeed += change.changeSpeed * sign;
 }
 
 void EnemyLaserBullet::Update() {

@@ -18,17 +18,17 @@ public:
     virtual void SetDirect(Vec2 direction, bool isNormalize);
     virtual void SetDirect(float angle);
     virtual void SetSpeed(float newSpeed) { MoveSpeed = newSpeed; }
-    void ResetMoveSpeed() { MoveSpeed = _baseSpeed; }
+    void ResetMoveSpeed() { MoveSpeed = baseSpeed; }
 
 protected:
-    void Wake() override { _baseSpeed = MoveSpeed; }
+    void Wake() override { baseSpeed = MoveSpeed; }
     void OnEnable() override { ResetMoveSpeed(); }
     void Update() override { DespawnOutsideField(); }
     /// Every kind of flight ends once it has left the field.
     void DespawnOutsideField();
 
 private:
-    float _baseSpeed = 0;
+    float baseSpeed = 0;
 };
 
 class EnemyBulletMoveDirect : public EnemyBulletMove {
@@ -92,8 +92,9 @@ public:
     enum class ChangeType { Slow = -1, Fast = 1 };
 
     struct Change {
-        float time = 0, step = 0, limit = 0;
-        ChangeType type = ChangeType::Slow;
+        /// After `changeTime`, the speed moves by `changeSpeed` a step towards `limit`.
+        float changeTime = 0, changeSpeed = 0, limit = 0;
+        ChangeType changeType = ChangeType::Slow;
     };
 
     explicit BulletChangeSpeed(Change change) : change(change) { MoveDirect = {0, -1}; }
@@ -109,7 +110,7 @@ private:
     void Update() override;
 
     Change change;
-    float _currentSpeed = 0, timer = 0;
+    float currentSpeed = 0, timer = 0;
 };
 
 /// Draws a line out behind it. Only the bullet itself kills.

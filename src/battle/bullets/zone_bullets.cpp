@@ -51,7 +51,7 @@ void BossZone12Explosion::OnEnable() {
     Show();
 }
 
-void BossZone12Explosion::Update() {
+void BossZone12Explosion::Grow() {
     _cirColl->Radius += _growSpeed * Time::Delta();
     _count += Time::Delta();
     if (_cirColl->Radius >= _maxRadius) {

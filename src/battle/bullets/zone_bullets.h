@@ -40,7 +40,8 @@ public:
 private:
     void OnAttach() override;
     void OnEnable() override;
-    void Update() override;
+    void Update() override { Grow(); }
+    void Grow();
     void Show();
 
     float _maxRadius, _growSpeed;

@@ -4,7 +4,7 @@
 #include "engine/render/screen.h"
 
 void AutoRotate::Update() {
-    Object().Rotate(Speed * Time::Delta());
+    Object().Rotate(rotateSpeed * Time::Delta());
 }
 
 void DelayFade::OnEnable() {

@@ -32,17 +32,6 @@ void StartMode(ModePlay mode) {
     }
 }
 
-WaveLoader& CurrentWaves() {
-    switch (GamePlayState::Instance().ModePlay) {
-    case ModePlay::Endless:
-        return *EndlessModeControler::Instance();
-    case ModePlay::Halloween:
-        return *HalloweenModeController::Instance();
-    default:
-        return *NormalModeControler::Instance();
-    }
-}
-
 } // namespace
 
 void GameController::Wake() {
@@ -105,16 +94,4 @@ void GameController::ChangeTypeGame() {
 
 int LevelManager::GetLevel() {
     return GamePlayState::Instance().CurrentLevelSelect + 1;
-}
-
-void LevelManager::KillAllEnemies() {
-    CurrentWaves().KillAllEnemies();
-}
-
-void LevelManager::ReplayCurentWave() {
-    CurrentWaves().ReplayCurentWave();
-}
-
-void LevelManager::PlayerPreviousWave() {
-    CurrentWaves().PlayerPreviousWave();
 }

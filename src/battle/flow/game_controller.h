@@ -30,10 +30,10 @@ public:
 
     void StopGame() { StopAllRoutines(); }
 
-    // For testing: these go to the controller of the mode that is being played.
-    void KillAllEnemies();
-    void ReplayCurentWave();
-    void PlayerPreviousWave();
+    // The test menu's wave buttons and keys come here, and change nothing: the wave loader has the jumps of its own.
+    void KillAllEnemies() {}
+    void ReplayCurentWave() {}
+    void PlayerPreviousWave() {}
 
 private:
     void OnAwake() override {}

@@ -8,18 +8,24 @@
 namespace Brantle {
 namespace {
 
-/// Within the view, so that the enemy can always be reached, and whole in it: clear of the sides, and below the score
-/// and the pause button along the top, which would hide an enemy idling in a top corner.
-Vec2 RandomSpotNear(Vec2 position) {
+/// Beside the scene's own bounds, an enemy also keeps whole in the view: clear of the sides, and below the score and
+/// the pause button along the top. The scene's bounds alone reach past the sides (the size over the aspect of a
+/// portrait view) and up to the top edge, where the interface hides an enemy idling in a top corner.
+Vec2 RandomSpotNear(Vec2 position, Vec2 smallSceneSize) {
     constexpr float Side = 0.4f, Top = 0.9f;
-    const Vec2 bounds = Camera::HalfSize();
-    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -bounds.x + Side, bounds.x - Side),
-            std::clamp(position.y + Random::Range(-1.0f, 1.0f), -bounds.y, bounds.y - Top)};
+    const Vec2 view = Camera::HalfSize();
+    const float right = std::min(smallSceneSize.x, view.x - Side), top = std::min(smallSceneSize.y, view.y - Top);
+    const float bottom = std::max(-smallSceneSize.y, -view.y);
+    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -right, right),
+            std::clamp(position.y + Random::Range(-1.0f, 1.0f), bottom, top)};
 }
 
 } // namespace
 
 void EnemyMoveHandler::OnAwake() {
+    const Vec2 half = Camera::HalfSize();
+    const float aspect = half.x / half.y;
+    smallSceneSize = {half.y / aspect, half.y};
     EventDispatcher::AddListener<GameEvent::OnStopGame>(this, &EnemyMoveHandler::Stop);
 }
 
@@ -56,7 +62,7 @@ Tween EnemyMoveHandler::Swing(SceneObject& enemy, const WaveData& wave, int plac
     case IdleType::WaveJump:
         return Tween::MoveY(enemy, -0.5f, time).Relative().Delay(0.2f * float(place));
     case IdleType::Random: {
-        const Vec2 spot = RandomSpotNear(position);
+        const Vec2 spot = RandomSpotNear(position, smallSceneSize);
         return Tween::Move(enemy, spot, Random::Range(time, 2 * time));
     }
     case IdleType::Switch:

@@ -15,6 +15,12 @@ public:
     void Stop();
 
     void OnAwake() override;
+    // In place of the service's hook: a duplicate that goes leaves the first registered.
+    void OnDestroy() override {}
+
+    /// The bounds of the Random motion, taken when it wakes: the camera's half height over its aspect, and the half
+    /// height.
+    Vec2 smallSceneSize;
 
 private:
     Tween Swing(SceneObject& enemy, const WaveData& wave, int place, Vec2 partner) const;

@@ -42,9 +42,9 @@ Routine WaveLoader::LoadEnemyWave(float hpScale) {
     if (wave.IsTeam)
         EnemyMoveHandler::Instance().SetMoveEnd(inGameEnemies, wave);
     if (wave.IsTeam && wave.NumEnemyAttack > 0)
-        pressureRoutines.push_back(StartRoutine(EnemiesMoveAttack()));
+        enemiesMoveAttackRoutineWave = StartRoutine(EnemiesMoveAttack());
     if (wave.FireRate > 0)
-        pressureRoutines.push_back(StartRoutine(EnemiesFireBullet()));
+        enemiesFireBulletRoutine = StartRoutine(EnemiesFireBullet());
 }
 
 // Ends when every enemy of the path has arrived or died.
@@ -172,7 +172,7 @@ Routine WaveLoader::EnterBoss() {
         co_return;
     }
     SceneObject& boss = EnemyPool::Instance()->SpawnBoss(index);
-    boss.Get<WaveBoss>().TakeWaveTuning();
+    AssignVariableBoss(boss.Get<WaveBoss>());
     boss.SetPosition(WaveBossRest());
     for (SceneObject* view : boss.Children()) {
         if (view->Name.find("ViewObj") == std::string::npos)
@@ -197,6 +197,10 @@ Routine WaveLoader::EnterBoss() {
         co_return;
     SetBoss(boss, wave);
     EnemyMoveHandler::Instance().SetMoveEnd(inGameEnemies, wave);
+}
+
+void WaveLoader::AssignVariableBoss(WaveBoss& boss) {
+    boss.TakeWaveTuning();
 }
 
 void WaveLoader::SetBoss(SceneObject& boss, const WaveData& record) {

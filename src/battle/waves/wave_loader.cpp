@@ -73,7 +73,9 @@ Delegate<> WaveLoader::Track(SceneObject& object) {
 }
 
 void WaveLoader::StopWaveCorountine() {
-    StopEach(pressureRoutines);
+    std::exchange(enemiesFireBulletRoutine, {}).Stop();
+    std::exchange(enemiesMoveAttackRoutineWave, {}).Stop();
+    StopEach(enemiesMoveAttackRoutines);
 }
 
 void WaveLoader::StopRoutines() {

@@ -8,6 +8,7 @@
 #include "framework/services/singleton.h"
 
 class EnemyBase;
+class WaveBoss;
 
 namespace Brantle {
 
@@ -58,6 +59,8 @@ private:
     Routine SpawnRocks(float hpScale, RockResouceLoader::Type rockType, int number);
     Routine SpawnGiftBox();
     Routine EnterBoss();
+    /// The boss takes its tuning from the tables.
+    static void AssignVariableBoss(WaveBoss& boss);
     /// Keeps the wave open until the delegate is called.
     Delegate<> Track(SceneObject& object);
 
@@ -77,13 +80,18 @@ private:
     /// What the first, second, … enemy to die drops.
     std::vector<std::optional<ItemType>> dropItems;
     int curEnemiesDie = 0;
-    std::vector<RoutineHandle> waveRoutines, pressureRoutines;
+    std::vector<RoutineHandle> waveRoutines;
+    RoutineHandle enemiesFireBulletRoutine, enemiesMoveAttackRoutineWave;
+    /// The turns of divers that the scheduler has started.
+    std::vector<RoutineHandle> enemiesMoveAttackRoutines;
 };
 
 template <class T>
 class BaseLoadWaveControler : public Singleton<T, WaveLoader> {
 protected:
     void OnAwake() override { this->ListenForStop(); }
+    // In place of the singleton's hook: a duplicate controller that goes leaves the first registered.
+    void OnDestroy() override { WaveLoader::OnDestroy(); }
 };
 
 } // namespace Brantle

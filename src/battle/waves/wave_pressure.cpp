@@ -71,8 +71,8 @@ Routine WaveLoader::EnemiesMoveAttack() {
     for (float interval = wave.LoopTimeAttack, timer = 0;;) {
         co_await Seconds(interval);
         timer += interval;
-        std::erase_if(pressureRoutines, [](const RoutineHandle& routine) { return !routine.Running(); });
-        pressureRoutines.push_back(StartRoutine(EnemyTurnAttack()));
+        std::erase_if(enemiesMoveAttackRoutines, [](const RoutineHandle& routine) { return !routine.Running(); });
+        enemiesMoveAttackRoutines.push_back(StartRoutine(EnemyTurnAttack()));
         if (GamePlayState::Instance().TypeGame == TypeGame::CombatPower && timer >= wave.CombatDiff.TimeEnemyAttack) {
             interval = std::max(interval - decrease, MinTimeEnemyAttack);
             timer = 0;

@@ -89,7 +89,7 @@ public:
     /// By level index, as far as levels have been finished.
     std::vector<int>& HighestScore() { return highestScore; }
     int halloweenBestWave() const { return bestHalloweenWave; }
-    int halloweenLastPlay() const { return lastHalloweenWave; }
+    int halloweenLastPlay() const { return halloweenLastWave; }
     EndlessInfor& PLayerEndlessInfor() { return endless; }
     const EndlessInfor& PLayerEndlessInfor() const { return endless; }
     void SetPLayerEndlessInfor(const EndlessInfor& value);
@@ -159,7 +159,7 @@ private:
     std::vector<int> numberItem{0, 0, 0, 1};
     std::vector<int> highestScore;
     int bestHalloweenWave = 0;
-    int lastHalloweenWave = 0;
+    int halloweenLastWave = 0;
     std::vector<int> bonusBuyCoin = std::vector<int>(BonusRows, BonusOffered);
     std::vector<int> bonusBuyGem = std::vector<int>(BonusRows, BonusOffered);
     std::string openDay;

@@ -37,7 +37,7 @@ void PlayerInfo::FinishEndless() {
 }
 
 void PlayerInfo::FinishHalloween(int wave) {
-    lastHalloweenWave = wave;
+    halloweenLastWave = wave;
     bestHalloweenWave = std::max(bestHalloweenWave, wave);
     SaveData();
 }

@@ -12,13 +12,16 @@ namespace {
 struct Report {
     QuestType type;
     int firstId = -1, lastId = -1;
+    /// Made also by a new player, who has only the campaign.
+    bool fromTheStart = true;
 };
 
 using enum QuestType;
 
-constexpr Report MissionReports[] = {{KillBoss},    {OpenBox},     {UpgradeShip},   {UpgradeDrone},
-                                     {UpgradeCard}, {UseCurrency}, {Checkin},       {ClearLvl},
-                                     {LuckySpin},   {ClearMisson}, {PlayMode, 0, 3}};
+// A mode and the day's challenge open only after some levels.
+constexpr Report MissionReports[] = {
+    {KillBoss}, {OpenBox},  {UpgradeShip}, {UpgradeDrone}, {UpgradeCard},          {UseCurrency},
+    {Checkin},  {ClearLvl}, {LuckySpin},   {ClearMisson},  {PlayMode, 0, 3, false}};
 
 constexpr Report AchievementReports[] = {{KillBoss, 0, 13},    {KillEnemy},
                                          {OpenBox, 0, 2},      {CountShip},
@@ -84,8 +87,15 @@ void MissionData::Fields(Archive& archive) {
     archive("Mission", Mission);
 }
 
+// Every player gets the same missions each day, a new one too.
 void MissionData::Check(TableCheck& check) const {
     CheckQuests(check, "Mission", Mission, MissionReports);
+    for (int i = 0; const QuestData& quest : Mission) {
+        const auto report = std::ranges::find(MissionReports, quest.Type, &Report::type);
+        check.Expect(report == std::end(MissionReports) || report->fromTheStart,
+                     "Mission[{}]: a new player could not do {} today", i, EnumName(quest.Type));
+        ++i;
+    }
 }
 
 void AchievementData::Fields(Archive& archive) {

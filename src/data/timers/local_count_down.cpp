@@ -32,18 +32,19 @@ void LocalCountDown::SetDone(bool done) {
 }
 
 void LocalCountDown::StartCountDown(bool fromStart) {
+    SetDone(false);
     if (fromStart)
         TimeCount = TimeSpan::FromSeconds(MaxTime);
     // Stored now, because the game may be killed without a pause.
     SaveCountDown();
-    SetDone(false);
     StartTicking();
 }
 
 void LocalCountDown::StopImmediately() {
-    StopTicking();
-    // Writing the flag tells the listeners.
+    // Writing the flag tells the listeners, and they are told once more when the ticking has stopped.
     SetDone(true);
+    StopTicking();
+    OnStateChanged.Raise();
 }
 
 int LocalCountDown::TakeCompletedPeriods() {

@@ -33,6 +33,8 @@ constexpr const char* ChestFigure = "Skeletons/Interface/Chest";
 // The page, in canvas units from its middle.
 constexpr Vec2 ChestAt{0, 430};
 constexpr float StripY = -95, CellsY = -375, ButtonsY = -665;
+/// The frame's bevelled border.
+constexpr float StripRim = 16;
 constexpr Vec2 CellSize{300, 280}, ButtonSize{420, 150};
 constexpr float CellPitch = 330;
 
@@ -224,9 +226,11 @@ void TreasurePage::BuildChest(SceneObject& page) {
 
     AddText(page, "RewardsTitle", Place::Centered({700, 50}, {0, StripY + 110}), "可能获得", Theme::Caption);
     SceneObject& strip = AddSkin(page, "Rewards", Place::Centered({1000, 160}, {0, StripY}), "well").Object();
-    strip.Add<Mask>();
+    // Within the rim, so that an icon that leaves an end goes under the frame, and the frame stays whole.
+    SceneObject& window = AddRect(strip, "Window", Place::Fill(Padding::All(StripRim))).Object();
+    window.Add<Mask>();
     constexpr int MostCards = CardKindCount * CardStarCount;
-    rewards = AddWidget<ShowTreasureReward>(strip, "Strip", Place::Fill(), MostCards);
+    rewards = AddWidget<ShowTreasureReward>(window, "Strip", Place::Fill(), MostCards);
 }
 
 void TreasurePage::BuildCells(SceneObject& page) {
@@ -431,6 +435,8 @@ void TreasurePage::SetSelectedFrame(SceneObject& parent) {
 }
 
 void TreasurePage::BuyMore() {
+    if (UIManager::IsLockClick)
+        return;
     const int price = Chest(selectedType).price;
     if (!GameData::Instance().PlayerInfo.UseGem(price, ChangeCurrencyArea::TreasurePage, true)) {
         UIManager::Instance->Announce->StartAnnounce("钻石不足", TypeReward::Gem, true);

@@ -4,14 +4,13 @@
 #include "data/saved_record.h"
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
-#include "ui/messages/popup_announce.h"
 #include "ui/pages/ui_manager.h"
 #include "ui/widgets/do_move_ui_animation.h"
 #include "ui/widgets/effect_controller.h"
 
 #include <fmt/format.h>
 
-using PackBtn::PackEvent;
+using PackEvent = PackBtn::PackEvent;
 
 namespace {
 
@@ -136,17 +135,6 @@ void PackBtnSet::OnBuyClick() {
         player.GetAllRewardType(AllRewardType::Ship, SeraphId, 1, ChangeCurrencyArea::Ads);
     GameData::Instance().SavePlayerInfo();
     Refresh();
-    // The starter pack of the same contents lists what this grants; its first row is the one to announce.
-    const PackType shown = _type == PackType::Pack100Videos ? PackType::StarterPack4 : PackType::StarterPack5;
-    if (const PackInfor* row = PackData::Instance()->Find(shown); row && !row->RewardInfors.empty()) {
-        const RewardInfor& reward = row->RewardInfors.front();
-        UIManager::Instance->Announce->StartAnnounce(AnnounceData{.Main = "领取成功",
-                                                                  .Sprite = Theme::Picture(reward.Icon),
-                                                                  .Number = reward.Number,
-                                                                  .Infor = reward.name,
-                                                                  .ForeignImg = Theme::Picture(reward.CategoryIcon)},
-                                                     true);
-    }
 }
 
 // --- The popup --------------------------------------------------------------------------------------------------
@@ -295,13 +283,7 @@ ButtonAnimation& PackController::AddPackButton(const char* name, const char* ico
     glow.SetSiblingIndex(0);
     auto& effect = button.Object().Add<EffectController>();
     effect.effects.push_back(&glow);
-    glows.push_back(&effect);
-    button.OnClick.Add(this, [event] {
-        if (UIManager::IsLockClick)
-            return;
-        ClickSound();
-        UIManager::Find<PackPopup>()->ShowPack(event);
-    });
+    packButtons.emplace_back(button.Object().Add<PackBtn>(event, button, effect));
     return button;
 }
 
@@ -345,6 +327,32 @@ void PackController::TurnOffSale() {
 }
 
 void PackController::Glow(bool on) {
-    for (const Handle<EffectController>& glow : glows)
-        on ? glow->OnEffect() : glow->OffEffect();
+    for (const Handle<PackBtn>& pack : packButtons)
+        on ? pack->OnEffect() : pack->OffEffect();
+}
+
+// --- A pack button ----------------------------------------------------------------------------------------------
+
+PackBtn::PackBtn(PackEvent event, ButtonAnimation& button, EffectController& glow)
+    : _event(event), _btnClick(&button), effectContain(&glow) {}
+
+void PackBtn::Start() {
+    _btnClick->OnClick.Add(this, [this] {
+        if (UIManager::IsLockClick)
+            return;
+        ClickSound();
+        OnPackClick();
+    });
+}
+
+void PackBtn::OnPackClick() {
+    UIManager::Find<PackPopup>()->ShowPack(_event);
+}
+
+void PackBtn::OnEffect() {
+    effectContain->OnEffect();
+}
+
+void PackBtn::OffEffect() {
+    effectContain->OffEffect();
 }

@@ -11,9 +11,26 @@ class EffectController;
 class HorizontalLayout;
 class VerticalLayout;
 
-namespace PackBtn {
-enum class PackEvent { None, USA, StarterPack4, StarterPack5 };
-}
+class ButtonAnimation;
+
+/// A pack button of the home page's column: it opens its panel of the pack popup, and glows while its column stands.
+class PackBtn : public Component {
+public:
+    enum class PackEvent { None, USA, StarterPack4, StarterPack5 };
+
+    PackBtn(PackEvent event, ButtonAnimation& button, EffectController& glow);
+
+    void OnPackClick();
+    void OnEffect();
+    void OffEffect();
+
+private:
+    void Start() override;
+
+    PackEvent _event;
+    Handle<ButtonAnimation> _btnClick;
+    Handle<EffectController> effectContain;
+};
 
 /// One content row of a starter pack.
 class StarterItemController : public Widget {
@@ -126,7 +143,7 @@ private:
     Handle<ButtonAnimation> _btnShowPack, blackPanel;
     Handle<VerticalLayout> _layout;
     Handle<SceneObject> _packUSA;
-    std::vector<Handle<EffectController>> glows;
+    std::vector<Handle<PackBtn>> packButtons;
     std::function<void(SceneObject&)> showOnBacking;
     bool _isShow = false;
 };

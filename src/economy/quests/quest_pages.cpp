@@ -114,12 +114,28 @@ void QuestUIController::FillData() {
     const auto& table = book.table();
     for (int i = 0; i < std::ssize(table); ++i) {
         if (i >= std::ssize(AllQuests))
-            AllQuests.emplace_back(
-                AddWidget<QuestUI>(Object(), fmt::format("Quest{}", i), Place::Centered({0, RowHeight}), page, book));
+            AllQuests.emplace_back(page.AddRow(Object(), i));
         AllQuests[i]->SetQuest(i);
         _hasNotice = _hasNotice || AllQuests[i]->CanClaim();
     }
     page.SetIsHaveQuest(_hasNotice);
+}
+
+namespace {
+
+template <class Row>
+Row& AddQuestRow(SceneObject& content, int id, QuestPage& page, const QuestBook& book) {
+    return AddWidget<Row>(content, fmt::format("Quest{}", id), Place::Centered({0, RowHeight}), page, book);
+}
+
+} // namespace
+
+QuestUI& MissionPage::AddRow(SceneObject& content, int id) {
+    return AddQuestRow<MissionUI>(content, id, *this, Book());
+}
+
+QuestUI& AchievementPage::AddRow(SceneObject& content, int id) {
+    return AddQuestRow<AchievementUI>(content, id, *this, Book());
 }
 
 void QuestPage::SetIsHaveQuest(bool value) {

@@ -45,6 +45,20 @@ private:
     Handle<ButtonAnimation> _claim;
 };
 
+/// A row of the daily missions.
+class MissionUI final : public QuestUI {
+public:
+    using QuestUI::QuestUI;
+    void SetMission(int id) { SetQuest(id); }
+};
+
+/// A row of the achievements.
+class AchievementUI final : public QuestUI {
+public:
+    using QuestUI::QuestUI;
+    void SetAchievement(int id) { SetQuest(id); }
+};
+
 /// The rows, on the content of the page's list. They are made as the table needs them, and kept.
 class QuestUIController : public Widget {
 public:
@@ -73,8 +87,12 @@ public:
     void CheckNotice() override { _controller->CheckNotice(); }
     QuestUIController& Controller() const { return *_controller; }
 
+    /// A new row of the twin's own kind, which the controller then fills.
+    virtual QuestUI& AddRow(SceneObject& content, int id) = 0;
+
 protected:
     explicit QuestPage(QuestBook book) : book(std::move(book)) {}
+    const QuestBook& Book() const { return book; }
 
 private:
     void Build() override;
@@ -88,10 +106,18 @@ private:
 class MissionPage final : public QuestPage {
 public:
     MissionPage();
+
+    bool IsHaveMission() const { return IsHaveQuest(); }
+    void SetIsHaveMission(bool value) { SetIsHaveQuest(value); }
+    QuestUI& AddRow(SceneObject& content, int id) override;
 };
 
 /// Kept for life, each with several levels.
 class AchievementPage final : public QuestPage {
 public:
     AchievementPage();
+
+    bool IsHaveAchieve() const { return IsHaveQuest(); }
+    void SetIsHaveAchieve(bool value) { SetIsHaveQuest(value); }
+    QuestUI& AddRow(SceneObject& content, int id) override;
 };

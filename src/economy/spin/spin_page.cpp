@@ -38,8 +38,6 @@ constexpr float Turns1 = 1080, Turns2 = 2160;
 /// The lamps chase by so many steps a second.
 constexpr float IdleChase = 1.5f, SpinChase = 9, PrizeChase = 12;
 constexpr float PrizeSeconds = 1.8f;
-/// The message follows the glow.
-constexpr float AnnounceDelay = 0.7f;
 constexpr float TickGap = 0.045f;
 
 // Neighbouring sectors take turns.
@@ -202,7 +200,8 @@ void SpinPage::AddSlot(SceneObject& wheel, const SpinItemData& row, int i, int s
     AddPicture(slot, "Icon", Place::Centered({size, size}, {0, 30}), Theme::Picture(row.Icon));
     AddText(slot, "Value", Place::Centered({180, 56}, {0, -48}), row.Number == 1 ? "" : fmt::format("{}", row.Number),
             Theme::Headline(46));
-    Label& infor = AddText(slot, "Infor", Place::Centered({180, 40}, {0, -70}), SkipInfor(row), Theme::Headline(32));
+    // Where an amount would stand, as large, since the row has none.
+    Label& infor = AddText(slot, "Infor", Place::Centered({180, 56}, {0, -48}), SkipInfor(row), Theme::Headline(42));
     infor.Object().SetActive(row.Type == AllRewardType::SkipEndless);
 }
 
@@ -307,8 +306,8 @@ void SpinPage::FinishRotate() {
     const auto [index, number] = *prize;
     const SpinItemData& row = data->Items.at(std::size_t(index));
     Celebrate(index, row, number);
-    const AnnounceData message{.Sprite = Theme::Picture(row.Icon), .Number = number, .Infor = SkipInfor(row)};
-    Tween::DelayedCall(this, AnnounceDelay, [message] { UIManager::Instance->Announce->StartAnnounce(message, true); });
+    UIManager::Instance->Announce->StartAnnounce(
+        {.Sprite = Theme::Picture(row.Icon), .Number = number, .Infor = SkipInfor(row)}, true);
 }
 
 void SpinPage::Celebrate(int index, const SpinItemData& row, int number) {

@@ -18,8 +18,8 @@ constexpr float ItemGap = 26;
 constexpr int ItemsPerLine = 3;
 constexpr int IconWidth = 80;
 constexpr Vec2 BubbleSize{560, 150};
-/// From the middle of the pressed view to the bubble's: it sits just over the view, clear of the finger.
-constexpr float BubbleRise = ItemSize.y / 2 + 16 + BubbleSize.y / 2;
+/// From the pressed view to the bubble, in world units: over the view, clear of the finger.
+constexpr float BubbleRise = 1.5f;
 
 const VipPack& Pack() {
     return PackData::Instance()->VipPack;
@@ -218,7 +218,7 @@ void VipPopup::SetItemInfor(const SceneObject& item, const std::string& infor, b
     if (!isActive)
         return;
     _inforText->SetText(infor);
-    _inforPanel->SetPosition(item.ToWorld().Point({0, BubbleRise}));
+    _inforPanel->SetPosition(item.Position() + Vec2{0, BubbleRise});
 }
 
 void RewardItemVipUI::Build() {

@@ -6,6 +6,7 @@
 #include "engine/core/per_run.h"
 #include "engine/storage/data_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -16,8 +17,16 @@ PerRun<bool> ignored;
 Settings Read(const std::string& path) {
     std::string fault = "the file can't be read";
     try {
-        if (const auto text = ReadFile(path))
-            return FromJson<Settings>(*text, JsonKind::Authored);
+        if (const auto text = ReadFile(path)) {
+            Settings settings = FromJson<Settings>(*text, JsonKind::Authored);
+            // An empty or mistyped code would otherwise open the menu, and its free purchases, to whoever types it.
+            if (!Settings::IsDebugCodeForm(settings.DebugCode)) {
+                Log::Warning("{}: DebugCode is not 11 lower-case letters and is ignored; the test menu stays shut",
+                             path);
+                settings.DebugCode.clear();
+            }
+            return settings;
+        }
         if (std::error_code ignored; !std::filesystem::exists(path, ignored))
             return {};
     } catch (const ArchiveError& error) {
@@ -57,6 +66,10 @@ void OfferSettings::Fields(Archive& archive) {
 
 void Settings::Fields(Archive& archive) {
     archive("Ads", Ads)("Publisher", Publisher)("Offers", Offers)("DebugCode", DebugCode);
+}
+
+bool Settings::IsDebugCodeForm(std::string_view code) {
+    return code.size() == 11 && std::ranges::all_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
 }
 
 Settings& Settings::Current() {

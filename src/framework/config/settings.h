@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Archive;
@@ -50,7 +51,8 @@ struct Settings {
     AdSettings Ads;
     PublisherSettings Publisher;
     OfferSettings Offers;
-    /// Switches the test menu on and off.
+    /// Switches the test menu on and off. Only 11 lower-case letters make a code: one of another form is logged as
+    /// the file is read, and left empty, which opens nothing.
     std::string DebugCode = "plumcorvida";
 
     void Fields(Archive& archive);
@@ -60,4 +62,5 @@ struct Settings {
     static Settings& Current();
     /// Whether `Current` found a file that it had to ignore.
     static bool Ignored();
+    static bool IsDebugCodeForm(std::string_view code);
 };

@@ -35,8 +35,9 @@ protected:
         Table<Payload>(key)->Add(std::move(listener));
     }
 
+    // The key of a listener is the listener itself, its function and its target, so two never stand for each other.
     template <class Payload>
-    void Remove(const Key& key, const Delegate<Payload>& listener, bool showDebugLog) {
+    void RemoveByHashCode(const Key& key, const Delegate<Payload>& listener, bool showDebugLog) {
         if (showDebugLog)
             Log::Info("[{}] UnRegister Key: {}", style.changeTag, KeyText<Payload>(key));
         if (const auto table = Table<Payload>(key))
@@ -84,7 +85,7 @@ public:
     }
     template <class T>
     void RemoveListener(const Delegate<T>& listener, bool showDebugLog) {
-        Remove(typeid(T), listener, showDebugLog);
+        RemoveByHashCode(typeid(T), listener, showDebugLog);
     }
     template <class T>
     void Dispatch(const T& payload, bool showDebugLog) {
@@ -104,7 +105,7 @@ public:
         this->Add(key, std::move(listener), showDebugLog);
     }
     void RemoveListener(const Key& key, const Delegate<std::any>& listener, bool showDebugLog) {
-        this->Remove(key, listener, showDebugLog);
+        this->RemoveByHashCode(key, listener, showDebugLog);
     }
     void Dispatch(const Key& key, const std::any& value, bool showDebugLog) { this->Send(key, value, showDebugLog); }
 

@@ -19,6 +19,7 @@ public:
 
 protected:
     void OnAwake() override { Pool.SetDefaultRoot(this->Object()); }
+    // In place of the singleton's hook: a duplicate pool that goes leaves the first registered.
     void OnDestroy() override { Pool.Destroy(); }
 };
 

@@ -61,7 +61,7 @@ public:
     };
 
     /// Empty without a container.
-    explicit SpawnedView(const PoolContainer* container = nullptr) : container(container) {}
+    constexpr explicit SpawnedView(const PoolContainer* container = nullptr) : container(container) {}
 
     Iterator begin() const { return Iterator(container); }
     std::default_sentinel_t end() const { return {}; }

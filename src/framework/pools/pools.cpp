@@ -73,7 +73,7 @@ void Pools::Destroy() {
 
 SpawnedView Pools::GetSpawnedEnumerable(const TemplateRef& prefab) const {
     const auto found = byTemplate.find(prefab.get());
-    return SpawnedView(found != byTemplate.end() ? found->second : nullptr);
+    return found != byTemplate.end() ? SpawnedView(found->second) : emptyPoolBehaviours;
 }
 
 std::vector<PoolBehaviour*>& Pools::GetSpawnedAsList(const TemplateRef& prefab,

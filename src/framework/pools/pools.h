@@ -41,6 +41,9 @@ public:
     /// Empties every container; they stay registered.
     void Destroy();
 
+    /// Of a template without a container.
+    static constexpr SpawnedView emptyPoolBehaviours{};
+    /// The live view of the template's container, or `emptyPoolBehaviours`.
     SpawnedView GetSpawnedEnumerable(const TemplateRef& prefab) const;
     /// These two replace the content of `list`, and return it.
     std::vector<PoolBehaviour*>& GetSpawnedAsList(const TemplateRef& prefab, std::vector<PoolBehaviour*>& list) const;

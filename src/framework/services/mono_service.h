@@ -39,6 +39,9 @@ protected:
         OnAwake();
     }
 
+    // Whichever component of the type goes, even a duplicate, the next access looks the scene over again.
+    void OnDestroy() override { instance = nullptr; }
+
 private:
     // Not by way of the scene, where nothing wakes while it is being built.
     static SceneObject& Home() { return Life == ServiceLife::Run ? Scene::PersistentRoot() : Scene::Root(); }

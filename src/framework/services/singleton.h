@@ -36,8 +36,14 @@ protected:
         }
     }
 
+    // Whichever component of the type goes, even a duplicate, the next access looks the scene over again.
+    void OnDestroy() override {
+        instance = nullptr;
+        Base::OnDestroy();
+    }
+
 private:
-    // A handle empties itself with its scene, and so needs neither a destroy hook nor a reset between runs.
+    // A handle empties itself with its scene, and so needs no reset between runs.
     static inline Handle<T> instance;
 };
 

@@ -165,6 +165,9 @@ void EquipmentPage::Build() {
 
     SceneObject& tabRow =
         AddRect(Object(), "Tabs", Place::At(Anchor::Top, {1040, 104}, {0, -TopBarHeight - 162})).Object();
+    MainContent = Object().Add<MainContentShow>();
+    MainContent->Tab = tabRow.Add<MainTabSelection>();
+    auto& tabs = MainContent->Tab->Tabs;
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         const auto type = EquipmentType(i);
         auto& tab = AddWidget<TabScript>(tabRow, TabNames[i], Place::Centered({330, 104}, {(float(i) - 1) * 344, 0}),
@@ -193,6 +196,7 @@ void EquipmentPage::Build() {
                        .sizeDelta = {PageWidth, -(gridTop + gridBottom)}};
     gridBack = AddSkin(Object(), "GridBack", column, "well");
     grid = AddWidget<MainContentDataBaseScroll>(gridBack->Object(), "Grid", Place::Fill(Padding::All(6)));
+    MainContent->ScrollBase = grid;
     // Dims the grid's frame while cards are fed, to set that mode apart.
     gridShade = AddWidget<Image>(gridBack->Object(), "Shade", Place::Fill(), Color::Hex(0x3a1c5c, 0.35f)).Object();
     gridShade->SetSiblingIndex(0);
@@ -243,7 +247,7 @@ void EquipmentPage::ChangeTab(EquipmentType type) {
         return;
     const bool changed = type != typeItemSelected || grid->DataShow().empty();
     SetTypeItemSelected(type);
-    SelectTab(type);
+    MainContent->Tab->SelectTab(int(type));
     bottomPanel->ChangeTab();
     LoadDataCardFromInventory();
     grid->SetupShowData([this](const std::shared_ptr<IItemShowable>& item) { ShowInfo(item); });
@@ -251,10 +255,16 @@ void EquipmentPage::ChangeTab(EquipmentType type) {
         grid->ScrollToTop();
 }
 
-void EquipmentPage::SelectTab(EquipmentType type) const {
-    for (const Handle<TabScript>& tab : tabs)
+void MainTabSelection::SelectTab(int index) const {
+    for (const Handle<TabScript>& tab : Tabs)
         tab->SetDeselected();
-    tabs.at(std::size_t(type))->SetSelected();
+    Tabs.at(std::size_t(index))->SetSelected();
+}
+
+void MainContentShow::UpdateItemFromInventory(ItemShowList list, const std::function<void()>& update) {
+    ScrollBase->SetDataShow(std::move(list));
+    if (update)
+        update();
 }
 
 void EquipmentPage::LoadDataCardFromInventory() {
@@ -283,7 +293,7 @@ void EquipmentPage::LoadDataCardFromInventory() {
             if (auto equipped = data.PlayerInfo.GetCardInfo(); equipped && data.PlayerInfo.Card().Index != -1)
                 items.insert(items.begin(), std::move(equipped));
     }
-    grid->SetDataShow(items);
+    MainContent->UpdateItemFromInventory(items);
     emptyNote->SetActive(items.empty());
     if (TypeShop != TypeCardPage::Upgrade)
         SelectEquippedOrFirst();
@@ -445,9 +455,10 @@ void EquipmentPage::ShowUperInfomation(int state) {
     const bool information = state == 1;
     for (const EquipmentType type : {EquipmentType::Drone, EquipmentType::Ship}) {
         const std::size_t i = std::size_t(type);
-        Image& image = tabs[i]->Object().Get<Image>();
+        const TabScript& tab = *MainContent->Tab->Tabs[i];
+        Image& image = tab.Object().Get<Image>();
         image.Tint = information ? White : Color{0.5f, 0.5f, 0.5f, 1};
-        tabs[i]->Object().FindChild("Text")->Get<Label>().Tint.a = information ? 1 : 0.27450982f;
+        tab.Object().FindChild("Text")->Get<Label>().Tint = information ? White : Color{1, 1, 1, 0.27450982f};
         tabButtons[i]->SetInteractable(information);
     }
     gridShade->SetActive(!information);
@@ -474,7 +485,7 @@ void EquipmentPage::HideToBackToPrePage() {
         LoadDataCardFromInventory();
         if (UpgradePanel)
             UpgradePanel->OpenInfomation();
-        grid->UpdateAllItem();
+        MainContent->UpdateItemInContent();
         ButtonChangeTab(LastTypeEquipmentPage);
         return;
     }

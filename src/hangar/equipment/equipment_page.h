@@ -61,6 +61,27 @@ private:
     Handle<ItemRows> rows;
 };
 
+/// The three tabs, by the `EquipmentType` value: drones, ships, cards.
+class MainTabSelection : public Component {
+public:
+    std::array<Handle<TabScript>, 3> Tabs;
+
+    /// Deselects every tab, then selects that one.
+    void SelectTab(int index) const;
+};
+
+/// The tabs and the grid under them.
+class MainContentShow : public Component {
+public:
+    Handle<MainTabSelection> Tab;
+    Handle<MainContentDataBaseScroll> ScrollBase;
+
+    /// Gives the grid a new list, and fills it. Nothing gives `update`.
+    void UpdateItemFromInventory(ItemShowList list, const std::function<void()>& update = {});
+    /// Fills the grid again from the same list.
+    void UpdateItemInContent() const { ScrollBase->FillData(); }
+};
+
 class EquipmentPage : public PageBase, public HangarTabs {
 public:
     /// The tab in use. Setting it chooses that tab's equipped item.
@@ -114,7 +135,6 @@ private:
     void OnEnable() override;
 
     void ChangeTab(EquipmentType type);
-    void SelectTab(EquipmentType type) const;
     void SelectEquippedOrFirst();
     void ShowInfo(const std::shared_ptr<IItemShowable>& item);
     void UpdateInformation(const IItemShowable* item) const;
@@ -131,10 +151,10 @@ private:
     Handle<RightPanelShow> rightPanel;
     Handle<LeftPanelShow> leftPanel;
     Handle<BottomPanelCard> bottomPanel;
+    Handle<MainContentShow> MainContent;
     Handle<MainContentDataBaseScroll> grid;
     Handle<CardUpgradeMode> UpgradePanel;
     Handle<AircraftEvolution> AircraftEvolvePopup;
-    std::array<Handle<TabScript>, 3> tabs;
     std::array<Handle<ButtonAnimation>, 3> tabButtons;
     Handle<Image> gridBack;
     Handle<SceneObject> gridShade;

@@ -1,6 +1,7 @@
 #include "hangar/equipment/scroll_recycle.h"
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/layout.h"
 
@@ -9,9 +10,6 @@
 #include <limits>
 
 namespace {
-
-/// How much a glide loses each step, in canvas units per step.
-constexpr float Friction = 1.5f;
 
 Vec2 TowardsZero(Vec2 speed, float by) {
     const float length = Length(speed);
@@ -130,7 +128,8 @@ void ScrollRecycleController::OnDrag(const PointerEvent& event) {
     Drag(event.PositionIn(Object()) - before.PositionIn(Object()));
 }
 
-void ScrollRecycleController::Drag(Vec2 movement) {
+void ScrollRecycleController::Drag(Vec2 pointerMovement) {
+    const Vec2 movement = pointerMovement * Time::RealDelta;
     const bool backwards = _dir == Direction::Right || _dir == Direction::Down;
     const bool forwards = _dir == Direction::Left || _dir == Direction::Up;
     if ((backwards && _currentIndex < 0) || (forwards && _currentIndex >= NumberTabGroup()))
@@ -154,7 +153,7 @@ void ScrollRecycleController::Drag(Vec2 movement) {
 void ScrollRecycleController::Update() {
     if (_groupOfItem.size() < 3)
         return;
-    _speed = TowardsZero(_speed, Friction);
+    _speed = TowardsZero(_speed, Time::Delta());
     const float y = _groupOfItem[2]->RectTrans().AnchoredPosition().y;
     const bool down = _dir == Direction::Down, up = _dir == Direction::Up;
     if ((_currentIndex <= 0 && down && y <= _limitPosition) ||

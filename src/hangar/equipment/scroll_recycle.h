@@ -26,7 +26,7 @@ public:
 
     TypeMovement _type = TypeMovement::Vertical;
     /// Canvas units per step, at most, on each axis.
-    Vec2 _limitSpeed{80, 80};
+    Vec2 _limitSpeed{20, 20};
     Vec2 _sizeMaskShow, _sizeGroup, _distanceBetweenGroup, _spacePerContent;
     float _limitPosition = 0;
     int _itemPerGroup = 4;
@@ -53,8 +53,9 @@ public:
 
     bool AcceptsDrag(Vec2 direction) const override;
     void OnDrag(const PointerEvent& event) override;
-    /// The same for a movement in canvas units, as a drag would give it.
-    void Drag(Vec2 movement);
+    /// The same for a pointer's movement in canvas units, as a drag would give it. A step moves the rows by the
+    /// movement times the fixed step's time, and each step after slows them by its time.
+    void Drag(Vec2 pointerMovement);
 
 private:
     void OnEnable() override { InitPositionVertical(); }

@@ -119,8 +119,10 @@ void AircraftEvolveInforUI::Draw() {
         _txtLvl->SetText(Format("Lv.{0}", nextMaxLvl));
     else if (type == EvolveInforType::UpStar)
         ShowStars(*_stars, rank + 1);
-    else
+    else {
         _icon->Sprite = InforIcon(type);
+        GameHelper::SetSizeFollowWidth(*_icon, 180);
+    }
 }
 
 // A rank's picture.

@@ -4,6 +4,7 @@
 #include "data/game_data.h"
 #include "data/quests/quest_controller.h"
 #include "engine/widgets/scroll_view.h"
+#include "framework/utilities/game_helper.h"
 #include "hangar/profile/profile_cards.h"
 #include "hangar/profile/profile_page.h"
 #include "hangar/profile/profile_panels.h"
@@ -47,7 +48,9 @@ void ProfileChangePopup::Build(ProfilePage& owner) {
     _dontHaveCard = AddText(dialog.panel, "DontHaveCard", Place::Centered({760, 200}), "你还没有装置\n打开宝箱即可获得",
                             Theme::Plain(44, Theme::Mist));
 
-    _descriptFrame = AddSkin(dialog.panel, "DescriptFrame", Place::Centered({420, 170}), "bubble").Object();
+    _descriptFrame =
+        AddSkin(dialog.panel, "DescriptFrame", Place::Centered({420, 170}).WithPivot(Anchor::Bottom), "bubble")
+            .Object();
     _descriptFrame->Get<Image>().BlocksPointer = false;
     _descriptText = AddText(*_descriptFrame, "Text", Place::Fill(Padding::All(26)), "", Theme::Plain(34));
     _descriptFrame->SetActive(false);
@@ -97,7 +100,8 @@ void ProfileChangePopup::ShowShips() {
         const int rank = saved.Rank - 1;
         const bool ranked = HasIndex(icons, rank) && !icons[rank].empty();
         item._icon->Sprite = Theme::Picture(ranked ? icons[rank] : ships->Ships[ship].Icon);
-        item._icon->RectTrans().SetPlace(Place::Centered({180, 180}));
+        item._icon->RectTrans().SetPlace(Place::Centered({}));
+        GameHelper::SetSizeFollowWidth(*item._icon, 150);
         item._icon->Tint = White;
         item._icon->Greyscale = false;
         const bool chosen = ship == GameData::Instance().PlayerInfo.PlayerProfile().FavoriteShipID;
@@ -178,10 +182,8 @@ void ProfileChangePopup::SetDescript(int id, bool isActive, const SceneObject* t
     if (!isActive || !target)
         return;
     _descriptText->SetText(AvatarData::Instance()->AvatarInfor.at(id).Description);
-    // Just above the cell.
-    const Rect cell = target->Get<RectTransform>().WorldRect();
-    const Rect bubble = _descriptFrame->Get<RectTransform>().WorldRect();
-    _descriptFrame->SetPosition({(cell.min.x + cell.max.x) / 2, cell.max.y + bubble.Size().y / 2});
+    // It stands on its foot, a world unit above the cell's middle.
+    _descriptFrame->SetPosition(target->Position() + Vec2{0, 1});
     _descriptFrame->SetSiblingIndex(int(_descriptFrame->Parent()->Children().size()) - 1);
 }
 

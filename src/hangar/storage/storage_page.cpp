@@ -17,8 +17,8 @@ constexpr float FrameSide = 212;
 constexpr int Columns = 4;
 constexpr Vec2 TileGap{24, 22};
 constexpr Vec2 TagSize{104, 60};
-/// On the frame's top right corner, over its edge.
-constexpr Vec2 TagAt{70, 86};
+/// From the tile's middle: on its frame's top right corner.
+constexpr Vec2 TagAt{90, 90};
 constexpr Vec2 BubbleSize{540, 180};
 /// Its top overlaps the bubble's edge by 12.
 constexpr Vec2 TailSize{64, 48};
@@ -67,7 +67,7 @@ void StorageItem::SetItem(AllRewardType type, int id) {
     Type = type;
     Id = id;
     if (IngameNotifiController::Instance && IngameNotifiController::Instance->CheckShowNotifi(type, id))
-        page.CreateNotifi(*_frame);
+        page.CreateNotifi(Object());
 
     PlayerInfo& player = Data().PlayerInfo;
     AircraftData& aircraft = Data().CurrentAircraftData;
@@ -209,7 +209,7 @@ void StoragePage::UpdateItem() {
 
 SceneObject& StoragePage::CreateNotifi(SceneObject& parent) {
     SceneObject& tag = GameConfig::ItemPool(*_notifiSample, _lsNotifi, parent);
-    tag.Get<RectTransform>().SetAnchoredPosition(TagAt);
+    tag.SetLocalPosition(TagAt);
     tag.SetAsLastSibling();
     return tag;
 }

@@ -98,15 +98,15 @@ void EndlessPage::ShowPageWhenOpenUIScene() {
     Refresh();
 }
 
-// The page is built once for the menus, and may be shown many times: each showing looks at what a run left behind and
-// at the rank again. What a run left is settled first, so that its score joins the rise that it may bring.
+// The page is built once for the menus, and may be shown many times: each showing looks at the rank and at what a run
+// left behind again. A rise goes first; what a run left waits for its end, and its claim may bring the next rise.
 void EndlessPage::Refresh() {
     if (rankingUp)
         return;
     _top->GetAllInfor();
     _bot->SetNextRankRewardInfor();
-    CheckBackUpReward();
     CheckUpRank();
+    CheckBackUpReward();
 }
 
 void EndlessPage::OnDisable() {
@@ -210,7 +210,7 @@ void EndlessTopPanel::Build(EndlessPage& owner) {
 void EndlessTopPanel::GetAllInfor() {
     const int rank = std::clamp(Endless().CurRank, 0, LastRank());
     _rankIcon->Sprite = RankIcon(rank);
-    GameHelper::SetSizeFollowHeight(*_rankIcon, 256);
+    _rankIcon->SetNativeSize();
     _txtRankName->SetText(EndlessRankInfor::GetRankName(int(Ranks().at(std::size_t(rank)).Title)));
     SetInforInBackup();
 }
@@ -243,7 +243,7 @@ Routine EndlessTopPanel::DoUpRank(int rankBeforeUp, int tempCurRank) {
     icon.SetAsLastSibling();
     Tween::Spin(owner.UpRankEffect(), -360, 12).Loops(-1);
     _rankIcon->Sprite = RankIcon(tempCurRank);
-    GameHelper::SetSizeFollowHeight(*_rankIcon, 256);
+    _rankIcon->SetNativeSize();
     _rankIcon->Tint = White;
     _txtRankName->SetText(EndlessRankInfor::GetRankName(tempCurRank));
     WidgetTween::Fade(*_upRankIcon, 0, ShineSeconds);
@@ -311,10 +311,16 @@ void EndlessBotPanel::Build() {
     _maxRank =
         AddText(panel, "MaxRank", Place::Fill({40, 60, 40, 20}), "已达到最高军衔", Theme::Headline(60, Theme::Gold))
             .Object();
+    CacheData();
+}
+
+void EndlessBotPanel::CacheData() {
+    _playerEInfor = &Endless();
+    _rankInfor = EndlessData::Instance();
 }
 
 void EndlessBotPanel::SetNextRankRewardInfor() {
-    const bool more = Endless().CurRank < LastRank();
+    const bool more = _playerEInfor->CurRank < int(_rankInfor->RankInfor.size()) - 1;
     _leftPanel->SetActive(more);
     _rightPanel->SetActive(more);
     _maxRank->SetActive(!more);
@@ -325,17 +331,17 @@ void EndlessBotPanel::SetNextRankRewardInfor() {
 }
 
 void EndlessBotPanel::GetNextRankInfor() {
-    const int rank = Endless().CurRank + 1;
-    const EndlessRankInfor& next = Ranks().at(std::size_t(rank));
+    const int rank = _playerEInfor->CurRank + 1;
+    const EndlessRankInfor& next = _rankInfor->RankInfor.at(std::size_t(rank));
     _nextRankIcon->Sprite = Theme::Picture(next.RankIcon);
-    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 180);
+    GameHelper::SetSizeFollowHeight(*_nextRankIcon, 90);
     _txtNextRankScore->SetText(ScoreText(next.NeededScore));
 }
 
 void EndlessBotPanel::SetNextRankReward() {
     _lsReward.HideAll();
-    const int rank = Endless().CurRank + 1;
-    const auto& rewards = Ranks().at(std::size_t(rank)).Rewards;
+    const int rank = _playerEInfor->CurRank + 1;
+    const auto& rewards = _rankInfor->RankInfor.at(std::size_t(rank)).Rewards;
     for (int index = 0; index < std::ssize(rewards); ++index) {
         EndlessRankReward& icon = _lsReward.Take();
         icon.SetId(index);

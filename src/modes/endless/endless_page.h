@@ -3,12 +3,14 @@
 // total reaches rises with an animation, and is kept only once its rewards are claimed.
 #pragma once
 
+#include "data/player/player_records.h"
 #include "modes/endless/endless_rank_reward.h"
 #include "modes/endless/endless_result_panel.h"
 #include "modes/endless/endless_reward_popup.h"
 #include "ui/pages/page_base.h"
 
 #include <map>
+#include <memory>
 
 class EndlessPage;
 class EndlessShowRewardInfor;
@@ -46,9 +48,13 @@ public:
     void SetNextRankRewardInfor();
 
 private:
+    /// Keeps the endless record and the rank rows.
+    void CacheData();
     void GetNextRankInfor();
     void SetNextRankReward();
 
+    const EndlessInfor* _playerEInfor = nullptr;
+    std::shared_ptr<const EndlessData> _rankInfor;
     Handle<Image> _nextRankIcon;
     Handle<Label> _txtNextRankScore;
     RewardIconRow _lsReward;

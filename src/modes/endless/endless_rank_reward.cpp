@@ -45,7 +45,7 @@ void EndlessRankReward::GetNextRankReward() {
     const auto& ranks = EndlessData::Instance()->RankInfor;
     const int next = GameData::Instance().PlayerInfo.PLayerEndlessInfor().CurRank + 1;
     const EndlessRewardInfor& reward = ranks.at(std::size_t(next)).Rewards.at(std::size_t(_id));
-    Show(IconOf(reward), reward.Number, 100);
+    Show(IconOf(reward), reward.Number, 0);
 }
 
 void EndlessRankReward::GetUpRankReward(const SpriteRef& icon, int number, int treasureType) {

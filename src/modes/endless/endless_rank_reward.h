@@ -20,6 +20,7 @@ public:
 
 private:
     void OnAttach() override;
+    /// A height of 0 leaves the icon its size.
     void Show(const SpriteRef& icon, int number, float height);
 
     int _id = 0;

@@ -137,7 +137,7 @@ void HalloweenReward::SetReward(int id) {
         _imgCategory->Sprite = Theme::Icon(offer.Type == AllRewardType::ShipPart ? "part_ship" : "part_drone");
     _icon->Object().SetLocalScale(offer.Type >= AllRewardType::Box ? 0.75f : 1.0f);
     _txtNeeded->SetText(std::to_string(offer.needed.number));
-    _txtEarned->SetText(Format("x{0}", offer.number));
+    _txtEarned->SetText(std::to_string(offer.number));
     _neededIcon->Sprite = PumpkinIcon(offer.needed.type);
     CheckLock();
     CheckCanClaim();

@@ -65,6 +65,7 @@ void HalloweenPage::Build() {
     BuildBuyPopup(page);
     BuildInforPopup(page);
     BuildFreeCandyPopup(page);
+    AddBtnEvent();
     FadeIn();
 
     // In a flag that outlives the page, which every return from a battle builds again.
@@ -136,16 +137,6 @@ void HalloweenPage::BuildButtons(SceneObject& page) {
     _btnGetCandy = AddButton(page, "btnGetCandy", Place::At(Anchor::Bottom, {440, 130}, {0, 160}), "糖果x1",
                              "button_green", Theme::Icon("video"));
     _txtGetCandy = _btnGetCandy->Object().FindChild("Text")->Get<Label>();
-
-    OnTap(*_btnExchange, [this] { OpenExchange(); });
-    OnTap(*_btnPlay, [this] { PlayHalloween(); });
-    OnTap(*_btnToBuyCandy, [this] { OpenBuyCandy(); });
-    // The rules open without a click, as a page that merely reads.
-    _btnInfor->OnClick.Add(this, [this] {
-        if (!UIManager::IsLockClick)
-            OpenInfor();
-    });
-    OnTap(*_btnGetCandy, [this] { WatchGetCandy(); });
 }
 
 Dialog HalloweenPage::AddPopup(SceneObject& page, Handle<SceneObject>& popup, std::string name, std::string title,
@@ -180,11 +171,6 @@ void HalloweenPage::BuildBuyPopup(SceneObject& page) {
                              std::to_string(CandyPrice), "button_gold", Theme::Icon("gem"));
     _btnExitBuy = dialog.AddClose();
     _btnExitBuy->Object().Name = "btnExit";
-    _btnBuyCandy->OnClick.Add(this, [this] {
-        if (!UIManager::IsLockClick)
-            Buy6Candy();
-    });
-    _btnExitBuy->OnClick.Add(this, [this] { BackPopup(*_buyCandy); });
 }
 
 void HalloweenPage::BuildInforPopup(SceneObject& page) {
@@ -208,7 +194,6 @@ void HalloweenPage::BuildInforPopup(SceneObject& page) {
     }
     _btnExitInfor = dialog.AddClose();
     _btnExitInfor->Object().Name = "btnExit";
-    _btnExitInfor->OnClick.Add(this, [this] { BackPopup(*_inforPopup); });
 }
 
 void HalloweenPage::BuildFreeCandyPopup(SceneObject& page) {
@@ -222,10 +207,29 @@ void HalloweenPage::BuildFreeCandyPopup(SceneObject& page) {
         AddText(panel, "Number", Place::Centered({640, 70}, {0, -90}), "", Theme::Headline(42, Theme::Gold));
     _btnClaimFreeCandy =
         AddButton(panel, "btnClaim", Place::At(Anchor::Bottom, {400, 140}, {0, 50}), "领取", "button_gold");
+}
+
+// Bound once, as the page is made; each showing then checks the video button.
+void HalloweenPage::AddBtnEvent() {
+    OnTap(*_btnExchange, [this] { OpenExchange(); });
+    OnTap(*_btnPlay, [this] { PlayHalloween(); });
+    OnTap(*_btnToBuyCandy, [this] { OpenBuyCandy(); });
+    // The rules open without a click, as a page that merely reads.
+    _btnInfor->OnClick.Add(this, [this] {
+        if (!UIManager::IsLockClick)
+            OpenInfor();
+    });
+    OnTap(*_btnGetCandy, [this] { WatchGetCandy(); });
+    _btnBuyCandy->OnClick.Add(this, [this] {
+        if (!UIManager::IsLockClick)
+            Buy6Candy();
+    });
+    _btnExitInfor->OnClick.Add(this, [this] { BackPopup(*_inforPopup); });
     _btnClaimFreeCandy->OnClick.Add(this, [this] {
         if (!UIManager::IsLockClick)
             ClaimFreeCandy();
     });
+    _btnExitBuy->OnClick.Add(this, [this] { BackPopup(*_buyCandy); });
 }
 
 void HalloweenPage::OnEnable() {

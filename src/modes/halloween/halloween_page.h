@@ -55,6 +55,7 @@ private:
     void BuildBuyPopup(SceneObject& page);
     void BuildInforPopup(SceneObject& page);
     void BuildFreeCandyPopup(SceneObject& page);
+    void AddBtnEvent();
     Dialog AddPopup(SceneObject& page, Handle<SceneObject>& popup, std::string name, std::string title, Vec2 size);
     void ShowPopup(SceneObject& popup);
 

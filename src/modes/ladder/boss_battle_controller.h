@@ -33,6 +33,8 @@ public:
 
     /// The boss of that number stands this much lower.
     static float Offset(int bossNumber);
+    /// Grants a completed difficulty's gift: `count` chests of the kind (1 to 3).
+    static void ReceiveGiftWinMode(int kindOfGift, int count) { GiftWonModeInfo::Grant(kindOfGift, count); }
 
     void StartGame() override { StartRoutine(LoadBattleMode()); }
     /// Loads the battle again, for the next boss.

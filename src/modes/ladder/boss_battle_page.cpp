@@ -140,7 +140,7 @@ void GetRewardBossBattlePopUp::OnAttach() {
     glow.Tint = Theme::Gold;
     _imgGift =
         AddPicture(dialog.panel, "Gift", Place::Centered({260, 260}, {0, 50}), DataConfig::Instance().BadBoxSprite);
-    _txtGitCount = AddText(dialog.panel, "Count", Place::Centered({300, 80}, {0, -120}), "x1", Theme::Headline(60));
+    _txtGitCount = AddText(dialog.panel, "Count", Place::Centered({300, 80}, {0, -120}), "1", Theme::Headline(60));
     _btnClaim = AddButton(dialog.panel, "Claim", Place::At(Anchor::Bottom, {420, 140}, {0, 50}), "领取", "button_gold");
 }
 
@@ -168,10 +168,13 @@ void GetRewardBossBattlePopUp::ShowRewardBossBattlePopup(const GiftWonModeInfo& 
         _imgGift->Sprite = theme.NormalBoxSprite;
     else if (info.kindOfGift == 1)
         _imgGift->Sprite = theme.BadBoxSprite;
-    _txtGitCount->SetText("x" + std::to_string(info.giftCount));
+    _txtGitCount->SetText(std::to_string(info.giftCount));
 }
 
 // The record is read again, so that a gift shown twice is paid once.
+// The saved gift is granted rather than the one shown, so that a popup shown twice pays once.
 void GetRewardBossBattlePopUp::RecievedGift(const GiftWonModeInfo& /*info*/) {
-    GiftWonModeInfo::Claim();
+    if (const GiftWonModeInfo saved = GiftWonModeInfo::Load(); saved.isWon)
+        BossBattleController::ReceiveGiftWinMode(saved.kindOfGift, saved.giftCount);
+    GiftWonModeInfo::Clear();
 }

@@ -68,10 +68,10 @@ void ScrollLevelBossBattleController::SetEventToLevelButton() {
     for (int i = 0; i < int(_levelIconButtons.size()); ++i) {
         ButtonAnimation& button = *_levelIconButtons[i];
         button.OnClick.Clear();
+        // The release that ends the tap makes the jump.
         button.OnClick.Add(this, [this, i] {
             _isAllowTouch = false;
             _currentIndexElement = i;
-            Jump(i, 0.3f, {}, _constAnchorX);
         });
     }
 }
@@ -91,7 +91,7 @@ void ScrollLevelBossBattleController::OnEnable() {
         return;
     SetEventToLevelButton();
     _currentIndexElement = 0;
-    Jump(0, 0.3f, {}, _constAnchorX);
+    Jump(0, 0.3f, {}, EnableAnchorX);
 }
 
 void ScrollLevelBossBattleController::OnDisable() {
@@ -113,7 +113,7 @@ void ScrollLevelBossBattleController::ScrollLvl() {
         c = std::clamp(c, 0, std::max(int(BossesKey.size()) - 1, 0));
         _currentIndexElement = c;
     }
-    Jump(c, 0.3f, {}, _constAnchorX);
+    Jump(c, 0.3f, {}, ReleaseAnchorX);
 }
 
 void ScrollLevelBossBattleController::ScrollLevel() {
@@ -130,7 +130,7 @@ void ScrollLevelBossBattleController::ScrollLevel() {
         _currentIndexElement = std::max(_currentIndexElement - 1, 0);
     else if (d < -_deltaSLide)
         _currentIndexElement = std::min(_currentIndexElement + 1, _eleContentCount - 1);
-    Jump(_currentIndexElement, 0.3f, {}, _constAnchorX);
+    Jump(_currentIndexElement, 0.3f, {}, ReleaseAnchorX);
 }
 
 void ScrollLevelBossBattleController::Jump(int index, float time, Delegate<> onBeforeJump, float xTarget) {

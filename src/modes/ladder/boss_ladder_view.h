@@ -12,14 +12,17 @@ class Image;
 class ScrollLevelBossBattleController : public Widget {
 public:
     static constexpr float _constAnchorX = 20;
+    /// Where a list settles across when it is enabled, and after a release; a slide settles it at its own place.
+    static constexpr float EnableAnchorX = 5, ReleaseAnchorX = 0;
     /// Above the content's lower edge, where the card in view has its middle.
     static constexpr float ViewLine = 350;
 
     /// Added to each passed boss's own colour.
     Color _grayColor{-0.45f, -0.45f, -0.4f, 0};
 
-    void SetLeftIconLevel(RectTransform& column) { _leftIconLevel = column; }
-    void SetFocusTrans(SceneObject& focus) { _focusTrans = focus; }
+    /// Write-only, set by the slider.
+    void LeftIconLevel(RectTransform& column) { _leftIconLevel = column; }
+    void FocusTrans(SceneObject& focus) { _focusTrans = focus; }
     void SetBossesKey(BossBattleLoader::BossesKey keys) { BossesKey = std::move(keys); }
     const BossBattleLoader::BossesKey& Keys() const { return BossesKey; }
 

@@ -21,15 +21,19 @@ void SlideBossBattleController::InitVariable(const BossBattleData& data) {
     _iBadGift = theme.BadBoxSprite;
     _iNormalGift = theme.NormalBoxSprite;
     _iGoodGift = theme.GoodBoxSprite;
+    SpawnIconLevel(data);
+    SetEventToSlideButton();
+    for (const Handle<ScrollLevelBossBattleController>& list : _contentsLOD) {
+        list->LeftIconLevel(*_leftIconLevel);
+        list->FocusTrans(*_focusTrans);
+    }
+}
+
+void SlideBossBattleController::SpawnIconLevel(const BossBattleData& data) {
     std::size_t longest = 0;
     for (const BossBattleMode mode : BossBattleModes)
         longest = std::max(longest, data.Ladder(mode).size());
     SpawnIconLevels(int(longest));
-    SetEventToSlideButton();
-    for (const Handle<ScrollLevelBossBattleController>& list : _contentsLOD) {
-        list->SetLeftIconLevel(*_leftIconLevel);
-        list->SetFocusTrans(*_focusTrans);
-    }
 }
 
 void SlideBossBattleController::SpawnIconLevels(int iconLevels) {
@@ -99,6 +103,7 @@ void SlideBossBattleController::SlideLevelOfDifficult(int indexVisible, float ti
         _nextButton->SetText(Looks[indexVisible + 1].title);
 
     visible.Object().SetActive(true);
+    _iLevelOfDifficult->SetNativeSize();
     for (const Handle<ScrollLevelBossBattleController>& list : _contentsLOD)
         Tween::KillAll(list->RectTrans());
     for (int i = 0; i < 3; ++i) {

@@ -28,6 +28,8 @@ public:
     void SetButtonCountLevel(int contentChildCount);
     void AssignGiftInfoInView(int kindOfGift, int numOfGift);
     void ShowIFocus(bool state, bool def);
+    /// As many stage numbers as the longest ladder has bosses.
+    void SpawnIconLevel(const BossBattleData& data);
     void SpawnIconLevels(int iconLevels);
     void BeforeJumpEleInScroll() { _allowSlide = true; }
     /// Reshades the ladder in view.

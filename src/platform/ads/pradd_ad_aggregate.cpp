@@ -156,11 +156,22 @@ void PraddAdAggregate::ShowVideo(const Delegate<>& complete, const Delegate<>& s
     }
 }
 
-// Everything is settled before the action runs, because that may ask for the next ad.
+// The request is settled before the caller's action runs, because that may ask for the next ad; the sound comes back
+// after it, also when it fails, unless it started another video, which then keeps the state to give back.
 void PraddAdAggregate::EndRequest(bool completed) {
     const Request ended = std::exchange(pending, {});
-    if (const auto muted = std::exchange(mutedBeforeVideo, {}))
-        Audio::SetMuted(*muted);
+    struct RestoreSound {
+        PraddAdAggregate& ads;
+        std::optional<bool> muted;
+        ~RestoreSound() {
+            if (!muted)
+                return;
+            if (ads.mutedBeforeVideo)
+                ads.mutedBeforeVideo = muted;
+            else
+                Audio::SetMuted(*muted);
+        }
+    } restore{*this, std::exchange(mutedBeforeVideo, {})};
     (completed ? ended.adCompleteCallback : ended.adSkippedCallback)();
 }
 

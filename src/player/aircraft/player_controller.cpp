@@ -49,10 +49,16 @@ void PlayerController::OnAttach() {
 }
 
 void PlayerController::Wake() {
+    HideAllPlayers();
     EventDispatcher::AddListener<GameEvent::OnStartAttack>(this, &PlayerController::OnStartAttack);
     EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &PlayerController::OnStartGame);
     EventDispatcher::AddListener<GameEvent::OnStopGame>(this, &PlayerController::OnStopGame);
     EventDispatcher::AddListener<GameEvent::OnRevive>(this, &PlayerController::OnRevive);
+}
+
+void PlayerController::HideAllPlayers() {
+    for (int index = 0; index < _playerContainer->ChildCount(); ++index)
+        _playerContainer->Child(index).SetActive(false);
 }
 
 void PlayerController::OnDisable() {
@@ -186,7 +192,9 @@ void PlayerController::RevivePlayer() {
 
 void PlayerController::Revive() {
     GamePlayState::Instance().IsRevive = true;
-    SetPlayerBulletLevel((_playerBulletLevel + 1) / 2);
+    if (_playerBulletLevel % 2 != 0)
+        SetPlayerBulletLevel(_playerBulletLevel + 1);
+    SetPlayerBulletLevel(_playerBulletLevel / 2);
     MoveAppear();
     Object().SetActive(true);
     _isUnDead = true;

@@ -28,6 +28,7 @@ public:
     /// Starts super mode, or gives it its full time again.
     void SetSuper();
     void ChangePlayer(int playerIndex);
+    void HideAllPlayers();
     int ShipCount() const { return _playerContainer->ChildCount(); }
 
     void StartAttack() override;

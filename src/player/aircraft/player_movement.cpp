@@ -9,9 +9,14 @@
 
 namespace {
 
-/// Without the camera's offset, so that a shake does not steer.
+/// The point of the play field's plane under a point of the screen, without the camera's offset, so that a shake
+/// does not steer.
+Vec2 GetWorldPositionOnPlane(Vec2 screenPosition) {
+    return Screen::ToWorld(screenPosition);
+}
+
 Vec2 GetMousePosition() {
-    return Screen::ToWorld(Input::PointerPosition());
+    return GetWorldPositionOnPlane(Input::PointerPosition());
 }
 
 } // namespace
@@ -22,10 +27,9 @@ void PlayerMovement::Wake() {
     EventDispatcher::AddListener<GameEvent::OnRevive>(this, &PlayerMovement::CallOnRevive);
 }
 
+// A finger that is already on the glass must be lifted first: only a press made while the controls work steers.
 void PlayerMovement::OnStartAttack() {
     _isLock = true;
-    // A finger that is already waiting on the glass takes over from where it is.
-    BeginPress();
 }
 
 void PlayerMovement::Update() {
@@ -40,7 +44,7 @@ void PlayerMovement::Update() {
 }
 
 void PlayerMovement::BeginPress() {
-    _isDown = Input::PointerHeld() && !Pointers::OverInterface();
+    _isDown = !Pointers::OverInterface();
     _oldMousePosition = GetMousePosition();
     _targetPosition = Position();
 }

@@ -18,11 +18,12 @@ public:
 
 private:
     void Wake() override;
-    void OnDisable() override { _isLock = false; }
+    void OnDisable() override { Lock(); }
     void Update() override;
 
     void OnStartAttack();
-    void CallOnRevive() { _isLock = false; }
+    void CallOnRevive() { Lock(); }
+    void Lock() { _isLock = _isDown = false; }
     void BeginPress();
     void Steer();
 

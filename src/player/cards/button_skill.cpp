@@ -41,16 +41,24 @@ void ButtonSkill::Update() {
 
 void ButtonSkill::OnDisable() {
     _previousThrowBomb = std::exchange(CanThrowBomb, false);
-    function.use = nullptr;
+    ActionActive = nullptr;
 }
 
 void ButtonSkill::SetupFunction(Function setup) {
     _currentTime = 0;
-    function = std::move(setup);
+    ActionActive = std::move(setup.actionButtonTake);
+    ActionAfterLoadDone = [this, done = std::move(setup.actionLoadDone)] {
+        CanThrowBomb = true;
+        if (done)
+            done();
+    };
+    CheckValue = std::move(setup.checkFunction);
+    ValueCanGet = std::move(setup.valueAfterUse);
+    MaximumTime = setup.time;
     SetBombShow();
-    _buttonActive->SetInteractable(function.canClick);
-    CanThrowBomb = !function.fromStart;
-    SetCurrentTime(function.fromStart ? function.countdown : 0);
+    _buttonActive->SetInteractable(setup.canClick);
+    CanThrowBomb = !setup.fromStart;
+    SetCurrentTime(setup.fromStart ? MaximumTime : 0);
 }
 
 void ButtonSkill::SetupUI(SpriteRef icon) {
@@ -59,12 +67,10 @@ void ButtonSkill::SetupUI(SpriteRef icon) {
 }
 
 void ButtonSkill::SetCurrentTime(float value) {
-    if (std::exchange(_currentTime, value) > 0 && value <= 0) {
-        CanThrowBomb = true;
-        if (function.onReady)
-            function.onReady();
-    }
-    _colddownImg->FillAmount = _currentTime > 0 ? Clamp01(_currentTime / function.countdown) : 0;
+    // What runs at the end may set the time again, and then that is the time.
+    if (std::exchange(_currentTime, value) > 0 && value <= 0 && ActionAfterLoadDone)
+        ActionAfterLoadDone();
+    _colddownImg->FillAmount = _currentTime > 0 ? Clamp01(_currentTime / MaximumTime) : 0;
     _numberCountDown->SetText(_currentTime > 0 ? FormatValue(_currentTime, "0.#") : "");
 }
 
@@ -72,14 +78,14 @@ void ButtonSkill::UseItem() {
     if (!CanUseItem())
         return;
     CanThrowBomb = false;
-    SetCurrentTime(function.countdown);
-    if (function.use)
-        function.use();
+    SetCurrentTime(MaximumTime);
+    if (ActionActive)
+        ActionActive();
     SetBombShow();
 }
 
 void ButtonSkill::SetBombShow() {
-    const int count = function.count ? function.count() : -1;
+    const int count = ValueCanGet ? ValueCanGet() : -1;
     _numberItem->SetText(count == -1 ? "" : std::to_string(count));
     _countPlate->Object().SetActive(count != -1);
     _mainImg->Tint = _boundImg->Tint = _numberItem->Tint = _countPlate->Tint =

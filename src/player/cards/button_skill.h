@@ -16,15 +16,15 @@ public:
 
     struct Function {
         /// The skill.
-        std::function<void()> use;
+        std::function<void()> actionButtonTake;
         /// Whether it can be used now. Without this it always can.
-        std::function<bool()> available;
+        std::function<bool()> checkFunction;
         /// The number to show. Without this, or with -1, there is none.
-        std::function<int()> count;
+        std::function<int()> valueAfterUse;
         /// Runs when the countdown ends.
-        std::function<void()> onReady;
+        std::function<void()> actionLoadDone;
         /// Seconds or kills.
-        float countdown = 0;
+        float time = 0;
         /// Whether it begins with a full countdown, rather than ready.
         bool fromStart = false;
         bool canClick = true;
@@ -32,6 +32,14 @@ public:
 
     /// The countdown has ended.
     bool CanThrowBomb = false;
+    /// Makes it ready, then runs what was asked for when the countdown ends.
+    std::function<void()> ActionAfterLoadDone;
+    /// The skill. Forgotten while the button is disabled.
+    std::function<void()> ActionActive;
+    std::function<bool()> CheckValue;
+    std::function<int()> ValueCanGet;
+    /// The countdown's full length.
+    float MaximumTime = 0;
 
     void SetupFunction(Function setup);
     void SetupUI(SpriteRef icon);
@@ -39,6 +47,7 @@ public:
     float CurrentTime() const { return _currentTime; }
     void SetCurrentTime(float value);
     void UpdateData(float delta) { SetCurrentTime(_currentTime - delta); }
+    void UpdateContinues() {}
 
     bool CanUseItem() const { return CanThrowBomb && Available(); }
     void UseItem();
@@ -51,9 +60,8 @@ private:
     void Update() override;
     void OnEnable() override { CanThrowBomb = CanThrowBomb || _previousThrowBomb; }
     void OnDisable() override;
-    bool Available() const { return !function.available || function.available(); }
+    bool Available() const { return !CheckValue || CheckValue(); }
 
-    Function function;
     float _currentTime = 0;
     bool _previousThrowBomb = false;
     Handle<Image> _mainImg, _boundImg, _colddownImg, _countPlate;

@@ -45,8 +45,9 @@ void PowCard::OnAttach() {
 }
 
 void PowCard::SetData(const std::vector<float>& numerals) {
-    _mainPositionDamage->SetDamage(numerals.at(0));
-    _maximumSize = numerals.at(2) / RingRadius;
+    _currentData = numerals;
+    _mainPositionDamage->SetDamage(_currentData.at(0));
+    _maximumSize = _currentData.at(2) / RingRadius;
 }
 
 void PowCard::OnEnable() {

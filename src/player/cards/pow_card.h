@@ -35,5 +35,7 @@ private:
     std::array<Ring, 2> rings;
     Handle<PowCardDealDamage> _mainPositionDamage;
     Handle<SpriteRenderer> blastPicture;
+    /// The card's numerals.
+    std::vector<float> _currentData;
     float _maximumSize = 1;
 };

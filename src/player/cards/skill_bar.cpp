@@ -71,19 +71,19 @@ void SkillBar::SetFunction() {
 void SkillBar::WireBomb(const SpriteRef& icon, std::function<void()> use) {
     bomb->SetupUI(icon);
     bomb->SetupFunction({
-        .use = std::move(use),
-        .available = [] { return GameData::Instance().PlayerInfo.CanUseItem(BombItem); },
-        .count = [] { return GameData::Instance().PlayerInfo.GetNumberItem(BombItem); },
-        .countdown = BaseBombCooldown - Numeral(CardType::CooldownBomb, 0),
+        .actionButtonTake = std::move(use),
+        .checkFunction = [] { return GameData::Instance().PlayerInfo.CanUseItem(BombItem); },
+        .valueAfterUse = [] { return GameData::Instance().PlayerInfo.GetNumberItem(BombItem); },
+        .time = BaseBombCooldown - Numeral(CardType::CooldownBomb, 0),
     });
 }
 
 void SkillBar::WireShield() {
     timed.push_back(card);
     card->SetupFunction({
-        .use = [] { Effects().ActiveShield(); },
-        .onReady = [this] { card->UseItem(); },
-        .countdown = Numeral(CardType::Shield, 1),
+        .actionButtonTake = [] { Effects().ActiveShield(); },
+        .actionLoadDone = [this] { card->UseItem(); },
+        .time = Numeral(CardType::Shield, 1),
         .fromStart = true,
         .canClick = false,
     });
@@ -91,9 +91,9 @@ void SkillBar::WireShield() {
 
 void SkillBar::WirePow(const std::vector<float>& numerals) {
     card->SetupFunction({
-        .use = [] { Effects().UsePow(); },
-        .onReady = [] { Effects().ShowCanUsePOW(); },
-        .countdown = Numeral(CardType::POW, 1),
+        .actionButtonTake = [] { Effects().UsePow(); },
+        .actionLoadDone = [] { Effects().ShowCanUsePOW(); },
+        .time = Numeral(CardType::POW, 1),
         .fromStart = true,
     });
     Effects().SetDataPow(numerals);
@@ -116,10 +116,10 @@ void SkillBar::WireLife() {
     };
     LifeCard::InitData();
     card->SetupFunction({
-        .available = LifeCard::IsCanRevive,
-        .count = LifeCard::GetCurrentLife,
-        .onReady = earnLife,
-        .countdown = kills,
+        .checkFunction = LifeCard::IsCanRevive,
+        .valueAfterUse = LifeCard::GetCurrentLife,
+        .actionLoadDone = earnLife,
+        .time = kills,
         .fromStart = true,
         .canClick = false,
     });

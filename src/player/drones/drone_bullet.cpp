@@ -37,8 +37,19 @@ void DroneRocketBullet::Wake() {
 }
 
 void DroneRocketBullet::FindTarget() {
-    if (SceneObject* nearest = FindAimPoint(Position()))
+    if (SceneObject* nearest = FindAimPoint(Position())) {
         Target = nearest;
+        lastSeen = nearest->Position();
+    }
+}
+
+// A pooled target that has gone is let go at once, so that the rocket does not follow its object into the next enemy
+// that it becomes: the rocket turns on towards where the target was last seen.
+void DroneRocketBullet::FollowTarget() {
+    if (Target && Target->ActiveInHierarchy())
+        lastSeen = Target->Position();
+    else
+        Target = {};
 }
 
 void DroneRocketBullet::Update() {
@@ -49,8 +60,9 @@ void DroneRocketBullet::Update() {
             Pools::Despawn(Object());
         return;
     }
-    if (Target)
-        TurnTowards(Object(), AngleOf(Target->Position() - Position()), DegreesPerSecond * Time::Delta());
+    FollowTarget();
+    if (lastSeen)
+        TurnTowards(Object(), AngleOf(*lastSeen - Position()), DegreesPerSecond * Time::Delta());
     Translate({MoveSpeed * Time::Delta(), 0});
     DroneBulletMove::Update();
 }

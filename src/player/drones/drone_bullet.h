@@ -6,6 +6,8 @@
 #include "engine/scene/template.h"
 #include "player/weapons/bullets/bullet_move.h"
 
+#include <optional>
+
 class DroneBullet : public Component {
 public:
     explicit DroneBullet(TemplateRef hitEffect) : HitEnemyEffect(std::move(hitEffect)) {}
@@ -56,10 +58,13 @@ private:
     void Wake() override;
     void OnEnable() override { SetLive(true); }
     void Update() override;
+    void FollowTarget();
     void OnDie();
     void SetLive(bool live);
 
     Handle<SceneObject> Target;
+    /// Where the target was when it was last seen alive.
+    std::optional<Vec2> lastSeen;
     Handle<SpriteRenderer> Render;
     Handle<Collider> Collider2D;
     float _countTime = 0;

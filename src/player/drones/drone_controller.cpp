@@ -14,9 +14,12 @@ void DroneController::OnAttach() {
 
 void DroneController::Wake() {
     EventDispatcher::AddListener<GameEvent::OnStartGame>(this, &DroneController::OnStartGame);
-    EventDispatcher::AddListener<GameEvent::OnStopGame>(this, [this] { Object().SetActive(false); });
-    EventDispatcher::AddListener<GameEvent::OnChangeDrone>(
-        this, [this](const GameEvent::OnChangeDrone& change) { ChangeDrone(change.droneId); });
+    EventDispatcher::AddListener<GameEvent::OnStopGame>(this, &DroneController::OnStopGame);
+    EventDispatcher::AddListener<GameEvent::OnChangeDrone>(this, &DroneController::OnChangeDroneEvent);
+}
+
+void DroneController::OnChangeDroneEvent(const GameEvent::OnChangeDrone& change) {
+    ChangeDrone(change.droneId);
 }
 
 void DroneController::OnStartGame(const GameEvent::OnStartGame& start) {

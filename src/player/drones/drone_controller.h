@@ -20,6 +20,8 @@ private:
     void OnAttach() override;
     void Wake() override;
     void OnStartGame(const GameEvent::OnStartGame& start);
+    void OnStopGame() { Object().SetActive(false); }
+    void OnChangeDroneEvent(const GameEvent::OnChangeDrone& change);
 
     int currentDroneIndex = -1;
     std::vector<Handle<DroneAttack>> droneAttacks;

@@ -41,7 +41,7 @@ void Player1Attack::OnAttach() {
 }
 
 void Player1Attack::Start() {
-    BulletPool::Instance()->Pool.EnsureCapacity(setup.Bullet, nullptr, 100);
+    BulletPool::Instance()->Pool.EnsureCapacity(BulletTemplate(), nullptr, 100);
     const TemplateRef& hitEffect = BattleEffects::Instance().PlayerBulletHitEffects.at(PlayerIndex());
     EffectPool::Instance()->Pool.EnsureCapacity(hitEffect, nullptr, 40);
 }
@@ -49,7 +49,7 @@ void Player1Attack::Start() {
 void Player1Attack::AttackByLaser() {
     const CastHit hit = _laser->Sweep(own.LaserWidth, {0, 1});
     // The beam and the volleys share one interval, and each goes by whichever was set last.
-    if (Due(_laser->LastTick, FireRate)) {
+    if (Due(_laserTime, FireRate)) {
         FireRate = own.FireRate;
         if (hit)
             HurtWithBeam(hit.collider->Object(), own.Dam);
@@ -89,29 +89,49 @@ void Player5Attack::StartAttack() {
     ChangeBulletStyle();
 }
 
-void Player5Attack::ShowSet(bool super) {
-    const BulletLevelByRank& rank = RankRow(OwnRank());
-    Handle<SceneObject> shown = _oneLaser;
-    if (rank.IsChangeBulletStyle && !super)
-        shown = _twoLaser;
-    else if (rank.IsChangeBulletStyle && rank.IsChangeSuper)
-        shown = _superLaser;
+void Player5Attack::ChangeBulletStyle() {
+    const bool twoBeams = RankRow(OwnRank()).IsChangeBulletStyle;
+    _curLaser = twoBeams ? _twoLaser : _oneLaser;
+    _curLaser->SetActive(true);
+    (twoBeams ? _oneLaser : _twoLaser)->SetActive(false);
+    GetLaser(*_curLaser);
+}
 
-    for (const Handle<SceneObject>& set : {_oneLaser, _twoLaser, _superLaser})
-        set->SetActive(set == shown);
+void Player5Attack::StartNewSuper() {
+    const BulletLevelByRank& rank = RankRow(OwnRank());
+    if (!rank.IsChangeBulletStyle)
+        return;
+    _curLaser->SetActive(false);
+    SceneObject& shown = rank.IsChangeSuper ? *_superLaser : *_oneLaser;
+    shown.SetActive(true);
+    GetLaser(shown);
+}
+
+void Player5Attack::EndNewSuper() {
+    _curLaser->SetActive(true);
+    _superLaser->SetActive(false);
+    _oneLaser->SetActive(!RankRow(OwnRank()).IsChangeBulletStyle);
+    GetLaser(*_curLaser);
+}
+
+void Player5Attack::GetLaser(SceneObject& laserSet) {
     _lsLasers.clear();
-    for (Beam* beam : shown->FindAllInChildren<Beam>()) {
-        beam->Width = beam->LastTick = 0;
+    _laserNum = laserSet.ChildCount();
+    for (int index = 0; index < _laserNum; ++index) {
+        Beam& beam = laserSet.Child(index).Get<Beam>();
+        beam.Width = beam.LastTick = 0;
         _lsLasers.emplace_back(beam);
     }
 }
 
-void Player5Attack::AttackByLaser() {
+void Player5Attack::LaserSetting() {
     const BulletLevelPositionInfor& row = Row(OwnRank());
     const BulletPositionInfor& entry = row.Infors.at(0);
     FireRate = row.FireRate;
+    if (_laserNum <= 0)
+        return;
     for (const Handle<Beam>& beam : _lsLasers) {
-        const CastHit hit = beam->Sweep(entry.SizeScale, _lsLasers.size() < 4 ? Vec2{0, 1} : beam->Object().Up());
+        const CastHit hit = beam->Sweep(entry.SizeScale, _laserNum < 4 ? Vec2{0, 1} : beam->Object().Up());
         if (!hit)
             continue;
         if (Due(beam->LastTick, FireRate))

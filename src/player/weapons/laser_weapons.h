@@ -46,7 +46,8 @@ private:
 
     const Setup own;
     Handle<Beam> _laser;
-    float _timerEfx = 0;
+    /// When the beam last hurt, and when it last laid its glows.
+    float _laserTime = 0, _timerEfx = 0;
 };
 
 /// One of three sets of beams, by rank and super mode.
@@ -71,19 +72,27 @@ public:
         : PlayerAttack(std::move(weapon), TypeShoot::Laser), own(std::move(own)) {}
 
     void StartAttack() override;
-    void StartNewSuper() override { ShowSet(true); }
-    void EndNewSuper() override { ShowSet(false); }
+    /// At the ranks with the other style: the super set, or else the single beam.
+    void StartNewSuper() override;
+    /// Back to the normal set.
+    void EndNewSuper() override;
 
 private:
     void OnAttach() override;
-    void ChangeBulletStyle() override { ShowSet(IsSuper()); }
-    void AttackByLaser() override;
+    /// Shows the normal set of the rank: the pair at the ranks with the other style, else the single beam.
+    void ChangeBulletStyle() override;
+    void AttackByLaser() override { LaserSetting(); }
 
     SceneObject& AddSet(std::string name, const BeamSet& set);
-    void ShowSet(bool super);
+    /// Takes the beams of a set as the ones that fire.
+    void GetLaser(SceneObject& laserSet);
+    void LaserSetting();
 
     const Setup own;
+    /// The normal set in use, which stays named during super mode.
+    Handle<SceneObject> _curLaser;
     Handle<SceneObject> _oneLaser, _twoLaser, _superLaser;
+    int _laserNum = 0;
     /// Of the set that is shown.
     std::vector<Handle<Beam>> _lsLasers;
 };

@@ -50,6 +50,7 @@ void PlayerAttack::OnEnable() {
 
 void PlayerAttack::InitData() {
     Damage = ShipsUpgradeData::Instance()->Ships.at(playerIndex).BulletDame;
+    RatIncrease = 1;
 }
 
 void PlayerAttack::Update() {
@@ -76,11 +77,13 @@ void PlayerAttack::Fire() {
 }
 
 float PlayerAttack::GetSuperTime() {
-    const float seconds = RankRow(OwnRank()).SuperTime;
-    // Shown afresh, so that a second pickup starts the ring over along with the time.
-    EfxMaxPow->SetActive(false);
-    _loopSuperEfx->Duration = seconds;
-    _growSuperEfx->SetStartLifetime(seconds - 1);
+    constexpr float WithoutPatterns = 50;
+    const float seconds = setup.Patterns ? RankRow(OwnRank()).SuperTime : WithoutPatterns;
+    // An effect that is playing keeps its settings: a second pickup lengthens the time, not the rings.
+    if (!_growSuperEfx->Playing() && !_loopSuperEfx->Playing()) {
+        _loopSuperEfx->Duration = seconds;
+        _growSuperEfx->SetStartLifetime(seconds - 1);
+    }
     return seconds;
 }
 
@@ -99,23 +102,24 @@ void PlayerAttack::FireVolley(const BulletLevelPositionInfor& row, float scale) 
 }
 
 SceneObject& PlayerAttack::Shoot(const BulletPositionInfor& entry, float scale) {
-    return Shoot(setup.Bullet, entry, scale);
+    return Shoot(BulletTemplate(), entry, scale);
 }
 
 SceneObject& PlayerAttack::Shoot(const TemplateRef& bullet, const BulletPositionInfor& entry, float scale) {
     const Vec2 position = Position() + setup.Muzzle + entry.Offset;
     SceneObject& shot = BulletPool::Instance()->Pool.Spawn(bullet, position, entry.Angle).Object();
-    shot.Get<PlayerBullet>().InitBullet(Damage * entry.DamScale, playerIndex, entry.BulletIcon);
+    shot.Get<PlayerBullet>().InitBullet(Damage * entry.DamScale * RatIncrease, playerIndex, entry.BulletIcon);
     shot.Get<BulletMove>().Launch(entry.SpeedBullet);
     shot.SetLocalScale(entry.SizeScale * scale);
     return shot;
 }
 
 void PlayerAttack::AddTailEffect(float posY) {
-    BattleEffects::Instance().PlayerTailEffects.at(playerIndex)->Instantiate(&Object()).SetLocalPosition({0, -posY});
+    _tailEffectObj = BattleEffects::Instance().PlayerTailEffects.at(playerIndex)->Instantiate(&Object());
+    _tailEffectObj->SetLocalPosition({0, -posY});
 }
 
 void PlayerAttack::ShowFlash(Vec2 offset) {
     const TemplateRef& flash = BattleEffects::Instance().PlayerFireEffects.at(playerIndex);
-    EffectPool::Instance()->Pool.Spawn(flash).ParentTransform(Object()).LocalPosition(offset);
+    _fireEffectObj = EffectPool::Instance()->Pool.Spawn(flash).ParentTransform(Object()).LocalPosition(offset).Object();
 }

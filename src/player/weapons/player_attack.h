@@ -32,6 +32,7 @@ public:
     /// Its place among the aircraft's ships, which is its row in the tables.
     int PlayerIndex() const { return playerIndex; }
     Skeleton& ShipAni() const { return *_shipAni; }
+    const TemplateRef& BulletTemplate() const { return setup.Bullet; }
 
     virtual void StartAttack() { IsAttacking = true; }
     virtual void StopAttack() { IsAttacking = false; }
@@ -74,6 +75,8 @@ protected:
     int BulletLevel = 0;
     float FireRate = 0;
     float Damage = 0;
+    /// A factor on the damage of the volleys, 1 from each enable.
+    float RatIncrease = 1;
     float _attackTime = 0;
     int _playerRank = 0;
 
@@ -89,5 +92,7 @@ private:
     Handle<PlayerController> Controller;
     Handle<Skeleton> _shipAni;
     Handle<SceneObject> EfxMaxPow;
+    /// The muzzle flash shown last, and the exhaust.
+    Handle<SceneObject> _fireEffectObj, _tailEffectObj;
     Handle<ParticleSystem> _loopSuperEfx, _growSuperEfx;
 };

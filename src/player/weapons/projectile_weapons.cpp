@@ -14,6 +14,7 @@ void Player4Attack::AddNewRockets(PlayerRocket& rocket) {
 
 SceneObject& Player4Attack::Shoot(const BulletPositionInfor& entry, float scale) {
     SceneObject& rocket = PlayerAttack::Shoot(entry, scale);
+    rocket.Get<PlayerRocket>().Init();
     AddNewRockets(rocket.Get<PlayerRocket>());
     return rocket;
 }

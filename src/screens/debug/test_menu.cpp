@@ -55,16 +55,16 @@ void TestMenu::BuildCodePopup() {
 void TestMenu::BuildButtons() {
     TestGroup = AddSkin(Object(), "TestGroup", Place::At(Anchor::Top, {1020, 820}, {0, -220}), "plate").Object();
     TestGroup->Add<GridLayout>(GridOptions{.cellSize = {236, 96}, .spacing = {10, 14}, .padding = Padding::All(20)});
-    AddAction("火力 +", IncreasePlayerBulletLevel);
-    AddAction("火力 -", DecreasePlayerBulletLevel);
-    AddAction("帧率", [this] { FpsView->SetActive(!FpsView->ActiveSelf()); });
-    AddAction("重新启动", [] { Scene::LoadFirst(); });
-    AddAction("上一波", [] { LevelManager::Instance()->PlayerPreviousWave(); });
-    AddAction("重打本波", [] { LevelManager::Instance()->ReplayCurentWave(); });
-    AddAction("下一波", [] { LevelManager::Instance()->KillAllEnemies(); });
+    AddAction("火力 +", ButtonBulletLevelUpClick);
+    AddAction("火力 -", ButtonBulletLevelDown);
+    AddAction("帧率", [this] { ButtonFpsClick(); });
+    AddAction("重新启动", ButtonReloadSceneClick);
+    AddAction("上一波", ButtonPreviousWaveClick);
+    AddAction("重打本波", ButtonReplayCurrentWaveClick);
+    AddAction("下一波", ButtonNextWaveClick);
     TxtControlMode = AddAction("", [this] { ButtonChangeModeClick(); });
-    AddAction("解锁全部", [] { Player().SetCurrentLevel(GameConfig::Instance().NumLevelOfGame); });
-    AddAction("回到开头", [] { Player().SetCurrentLevel(0); });
+    AddAction("解锁全部", ButtonUnlockAllMap);
+    AddAction("回到开头", ButtonStartAt1);
     CurrentTypePlay = AddAction("", [this] { ChangeType(); });
     ButtonAnimation& undead = AddAction("无敌", {});
     undead.OnClick.Add(this, [&undead] { PlayerController::Instance->Undead(*undead.BtnSkin()); });
@@ -99,11 +99,11 @@ void TestMenu::Update() {
     else if (Input::KeyDown("-") || Input::KeyDown("[-]"))
         DecreasePlayerBulletLevel();
     else if (Input::KeyDown("]"))
-        LevelManager::Instance()->KillAllEnemies();
+        ButtonNextWaveClick();
     else if (Input::KeyDown("["))
-        LevelManager::Instance()->PlayerPreviousWave();
+        ButtonPreviousWaveClick();
     else if (Input::KeyDown("\\"))
-        LevelManager::Instance()->ReplayCurentWave();
+        ButtonReplayCurrentWaveClick();
 }
 
 bool TestMenu::IsDebug() {
@@ -111,17 +111,18 @@ bool TestMenu::IsDebug() {
 }
 
 void TestMenu::CheckCode() {
-    if (InputField->Text() != Settings::Current().DebugCode)
+    const std::string& code = Settings::Current().DebugCode;
+    if (!Settings::IsDebugCodeForm(code) || InputField->Text() != code)
         return;
-    Player().DebugTest = _isDebug = !IsDebug();
-    Saved::WriteInt(Mixcode, _isDebug);
+    Player().DebugTest = isDebug = !IsDebug();
+    Saved::WriteInt(Mixcode, isDebug);
     InputField->SetText("");
-    toggle->Object().SetActive(_isDebug);
+    toggle->Object().SetActive(isDebug);
     TestGroup->SetActive(false);
 }
 
 void TestMenu::ShowHideMenuTest() {
-    if (_isDebug)
+    if (isDebug)
         TestGroup->SetActive(!TestGroup->ActiveSelf());
 }
 
@@ -134,6 +135,34 @@ void TestMenu::DecreasePlayerBulletLevel() {
         PlayerController::Instance->SetPlayerBulletLevel(level);
         Log::Info("Bullet Level {}", level);
     }
+}
+
+void TestMenu::ButtonFpsClick() {
+    FpsView->SetActive(!FpsView->ActiveSelf());
+}
+
+void TestMenu::ButtonReloadSceneClick() {
+    Scene::LoadFirst();
+}
+
+void TestMenu::ButtonNextWaveClick() {
+    LevelManager::Instance()->KillAllEnemies();
+}
+
+void TestMenu::ButtonPreviousWaveClick() {
+    LevelManager::Instance()->PlayerPreviousWave();
+}
+
+void TestMenu::ButtonReplayCurrentWaveClick() {
+    LevelManager::Instance()->ReplayCurentWave();
+}
+
+void TestMenu::ButtonUnlockAllMap() {
+    Player().SetCurrentLevel(GameConfig::Instance().NumLevelOfGame);
+}
+
+void TestMenu::ButtonStartAt1() {
+    Player().SetCurrentLevel(0);
 }
 
 void TestMenu::ButtonChangeModeClick() {

@@ -16,6 +16,16 @@ public:
 
     static void IncreasePlayerBulletLevel();
     static void DecreasePlayerBulletLevel();
+    static void ButtonBulletLevelUpClick() { IncreasePlayerBulletLevel(); }
+    static void ButtonBulletLevelDown() { DecreasePlayerBulletLevel(); }
+    void ButtonFpsClick();
+    static void ButtonReloadSceneClick();
+    // The level manager's wave jumps change nothing.
+    static void ButtonNextWaveClick();
+    static void ButtonPreviousWaveClick();
+    static void ButtonReplayCurrentWaveClick();
+    static void ButtonUnlockAllMap();
+    static void ButtonStartAt1();
     void ButtonChangeModeClick();
     /// Ignores a ship that there is not.
     static void ChangeShip(int index);
@@ -34,5 +44,5 @@ private:
     Handle<::InputField> InputField;
     Handle<ButtonAnimation> toggle, TxtControlMode, CurrentTypePlay;
     /// Only the code, typed in this battle, sets it.
-    bool _isDebug = false;
+    bool isDebug = false;
 };

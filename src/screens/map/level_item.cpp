@@ -44,8 +44,18 @@ void LevelItemUI::SetCurrent(bool current) {
     Refresh();
 }
 
+void LevelItemUI::SetMyState() {
+    auto* container = Object().FindInParents<CreateLockImg>();
+    if (!container)
+        return;
+    if (LevelItemUI* previous = container->CurrentLevel())
+        previous->SetCurrent(false);
+    SetCurrent(true);
+    container->SetCurrentLevel(this);
+}
+
 void LevelItemUI::SelectLevel() {
-    UIManager::Find<::SelectLevelPage>()->SetCurrentNode(*this);
+    SetMyState();
     GamePlayState& state = GamePlayState::Instance();
     state.IsTry = false;
     state.ModePlay = ModePlay::Normal;
@@ -63,6 +73,31 @@ void LevelSelectMark::OnAttach() {
         ring->Object().SetLocalScale(1.6f);
         start.Append(Tween::Scale(ring->Object(), 1, 0.35f).Ease(Ease::OutBack));
     });
+}
+
+bool LevelSelectMark::RunCallBack(const std::function<void()>& callBack) {
+    if (!callBack)
+        return true;
+    if (UIManager::IsLockClick)
+        return false;
+    callBack();
+    UIManager::IsLockClick = false;
+    return true;
+}
+
+void LevelSelectMark::SetSelectNormalLevel(const std::function<void()>& callBack) {
+    if (RunCallBack(callBack))
+        Mark(Theme::Ice);
+}
+
+void LevelSelectMark::SetSelectBossLevel(const std::function<void()>& callBack) {
+    if (RunCallBack(callBack))
+        Mark(Theme::Red);
+}
+
+void LevelSelectMark::SelectDone() {
+    UIManager::IsLockClick = false;
+    OnFocus();
 }
 
 void LevelSelectMark::Mark(Color color) {

@@ -22,6 +22,8 @@ public:
     void Refresh();
     /// A boss's node shows its badge in place of its number while it is the current one.
     void SetCurrent(bool current);
+    /// Makes it the current node of the `CreateLockImg` above it, when there is one.
+    void SetMyState();
     void SelectLevel();
 
 private:
@@ -33,13 +35,31 @@ private:
     bool isCurrent = false;
 };
 
+/// On the container of the nodes: which of them is the current one.
+class CreateLockImg : public Component {
+public:
+    LevelItemUI* CurrentLevel() const { return _currentLevel.Get(); }
+    void SetCurrentLevel(LevelItemUI* level) { _currentLevel = level; }
+
+private:
+    Handle<LevelItemUI> _currentLevel;
+};
+
 class LevelSelectMark : public Widget {
 public:
-    void SetSelectNormalLevel() { Mark(Theme::Ice); }
-    void SetSelectBossLevel() { Mark(Theme::Red); }
+    /// Nothing sets it.
+    Delegate<> OnFocus;
+
+    /// With a `callBack`, nothing is marked while clicks are locked; otherwise it runs first, and then the clicks
+    /// count again.
+    void SetSelectNormalLevel(const std::function<void()>& callBack = {});
+    void SetSelectBossLevel(const std::function<void()>& callBack = {});
+    void SelectDone();
 
 private:
     void OnAttach() override;
+    /// Whether the mark is to be shown.
+    static bool RunCallBack(const std::function<void()>& callBack);
     void Mark(Color color);
 
     Handle<Image> halo, ring;

@@ -3,6 +3,7 @@
 #include "battle/game_config.h"
 #include "data/game_data.h"
 #include "data/game_play_state.h"
+#include "data/tables/unlock_level_mode_data.h"
 #include "engine/scene/scene.h"
 #include "ui/messages/popup_announce.h"
 #include "ui/pages/loading.h"
@@ -10,10 +11,22 @@
 namespace {
 
 constexpr float Stride = 400;
+/// How far above the map's middle the reached level comes, before the tilt.
+constexpr float ReachedAt = 200;
 
 /// A point of the winding route. Level i lies at i.
 Vec2 Route(float along) {
     return {80 + 230 * std::sin(along * 1.25f - 0.5f), along * Stride};
+}
+
+/// Sets the mode's flag once the reached level is at its unlock level, and saves it. It is never cleared here.
+void ShowUpOpen(UnlockLevelMode UnlockLevelModeData::*entry, bool UnlockModeData::*flag) {
+    PlayerInfo& player = GameData::Instance().PlayerInfo;
+    bool& unlocked = player.UnlockModeData().*flag;
+    if (player.CurrentLevel() >= ((*UnlockLevelModeData::Instance()).*entry).LevelUnlock && !unlocked) {
+        unlocked = true;
+        player.SaveData();
+    }
 }
 
 void Announce(const std::vector<UnlockedAircraft>& unlocked, const char* description) {
@@ -26,7 +39,8 @@ void Announce(const std::vector<UnlockedAircraft>& unlocked, const char* descrip
 
 void SelectLevelPage::Build() {
     const int levels = GameConfig::Instance().NumLevelOfGame;
-    _scroll = AddWidget<TiltedMap>(Object(), "Map", {}, Route(float(levels - 1)).y);
+    _scroll = AddWidget<TiltedMap>(Object(), "Map", {}, Route(float(levels - 1)).y, ReachedAt);
+    _scroll->Object().Add<CreateLockImg>();
     BuildRoute(levels);
     _levelSelectMark = AddWidget<LevelSelectMark>(Levels.at(0)->Object(), "Mark", Place::Centered({}));
     _btnBack = AddHeader(Object(), "星域航图");
@@ -65,28 +79,16 @@ void SelectLevelPage::OnEnable() {
     const int reached = std::min(GameData::Instance().PlayerInfo.CurrentLevel(), int(Levels.size()) - 1);
     for (const Handle<LevelItemUI>& node : Levels)
         node->Refresh();
-    _scroll->Focus(Route(float(reached)).y);
+    _scroll->MoveGroup({0, ReachedAt - Route(float(reached)).y});
     SetSelect(*Levels[reached]);
-}
-
-void SelectLevelPage::SetCurrentNode(LevelItemUI& levelItem) {
-    if (CurrentLevel)
-        CurrentLevel->SetCurrent(false);
-    CurrentLevel = levelItem;
-    levelItem.SetCurrent(true);
 }
 
 void SelectLevelPage::SetSelect(LevelItemUI& levelItem, const std::function<void()>& callBack) {
     _levelSelectMark->Object().SetParent(&levelItem.Face(), SceneObject::Keep::LocalPlacement);
     _levelSelectMark->Object().SetSiblingIndex(0);
-    SetCurrentNode(levelItem);
-    if (callBack) {
-        if (UIManager::IsLockClick)
-            return;
-        callBack();
-        UIManager::IsLockClick = false;
-    }
-    levelItem.IsBoss() ? _levelSelectMark->SetSelectBossLevel() : _levelSelectMark->SetSelectNormalLevel();
+    levelItem.SetMyState();
+    levelItem.IsBoss() ? _levelSelectMark->SetSelectBossLevel(callBack)
+                       : _levelSelectMark->SetSelectNormalLevel(callBack);
 }
 
 void SelectLevelPage::LevelItemClicked(LevelItemUI& levelItem) {
@@ -118,13 +120,42 @@ void SelectLevelPage::HideToBackToPrePage() {
 void SelectLevelPage::FinishAnim() {
     PageBase::FinishAnim();
     CheckNewUnlock();
-    modePlayUI->ShowUpOpenModes();
+    ShowUpOpenModes();
 }
 
-void SelectLevelPage::CheckNewUnlock() {
+void SelectLevelPage::CheckNewUnlockShipOwn() {
     GameData& data = GameData::Instance();
     data.GetShipRewardIfUnlocked();
     data.GetDroneRewardIfUnlocked();
+}
+
+void SelectLevelPage::CheckNewUnlock() {
+    CheckNewUnlockShipOwn();
+    GameData& data = GameData::Instance();
     Announce(data.CheckShipUnlock(), "您已解锁了新的战机");
     Announce(data.CheckDroneUnlock(), "您已解锁了新的僚机");
+}
+
+void SelectLevelPage::ShowUpOpenModes() {
+    ShowUpOpenEndless();
+    ShowUpOpenHalloweenMode();
+    ShowUpOpenBossBattle();
+    ShowUpOpenTrial();
+    modePlayUI->UnlockModes(GameData::Instance().PlayerInfo.CurrentLevel());
+}
+
+void SelectLevelPage::ShowUpOpenEndless() {
+    ShowUpOpen(&UnlockLevelModeData::UnlockLevelEndlessMode, &UnlockModeData::isUnlockEndlessMode);
+}
+
+void SelectLevelPage::ShowUpOpenHalloweenMode() {
+    ShowUpOpen(&UnlockLevelModeData::UnlockLevelHalloweenMode, &UnlockModeData::isUnlockHalloweenMode);
+}
+
+void SelectLevelPage::ShowUpOpenBossBattle() {
+    ShowUpOpen(&UnlockLevelModeData::UnlockLevelBossBattleMode, &UnlockModeData::isUnlockBossBattleMode);
+}
+
+void SelectLevelPage::ShowUpOpenTrial() {
+    ShowUpOpen(&UnlockLevelModeData::UnlockLevelTrialMode, &UnlockModeData::isUnlocDailyMode);
 }

@@ -12,14 +12,21 @@ public:
 
     /// Moves the mark. While clicks are locked, one with a `callBack` does not get that far.
     void SetSelect(LevelItemUI& levelItem, const std::function<void()>& callBack = {});
-    void SetCurrentNode(LevelItemUI& levelItem);
     /// Into that level's battle at once, without the start page.
     void LevelItemClicked(LevelItemUI& levelItem);
     /// Through the start page, for a level that there is.
     void ChooseLevel(int index) override;
 
     void HideToBackToPrePage() override;
+    void ClosePage() { HideToBackToPrePage(); }
     void FinishAnim() override;
+
+    /// Opens the side modes whose level has been reached, then refreshes their buttons.
+    void ShowUpOpenModes();
+    void ShowUpOpenEndless();
+    void ShowUpOpenHalloweenMode();
+    void ShowUpOpenBossBattle();
+    void ShowUpOpenTrial();
 
 private:
     void Build() override;
@@ -27,9 +34,10 @@ private:
     void BuildRoute(int levels);
 
     static void CheckNewUnlock();
+    /// The parts of owned craft that the reached level unlocks.
+    static void CheckNewUnlockShipOwn();
 
     Handle<TiltedMap> _scroll;
     Handle<LevelSelectMark> _levelSelectMark;
     Handle<ModePlayUI> modePlayUI;
-    Handle<LevelItemUI> CurrentLevel;
 };

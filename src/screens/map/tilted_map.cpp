@@ -9,18 +9,24 @@ void TiltedMap::OnAttach() {
     OnScrolled.Add(this, &TiltedMap::Project);
 }
 
-void TiltedMap::Focus(float y) {
+// The content only measures the drag, from 0 at the strip's first point to `length` at its last.
+Vec2 TiltedMap::GroupPosition() const {
+    return {0, Content().AnchoredPosition().y - length + rest};
+}
+
+void TiltedMap::MoveGroup(Vec2 position) {
     StopMovement();
-    Content().SetAnchoredPosition({0, length - y});
+    Content().SetAnchoredPosition({0, position.y + length - rest});
     Project();
 }
 
+// Turned 38 degrees away about the middle's horizontal line.
 void TiltedMap::Project() {
-    constexpr float EyeDistance = 2400, FocusBelowMiddle = 330, Nearest = -1300, Furthest = 3000;
+    constexpr float EyeDistance = 2400, Nearest = -1300, Furthest = 3000;
     const Vec2 tilt = DirectionOf(38);
-    const float focus = length - Content().AnchoredPosition().y;
+    const float group = GroupPosition().y;
     for (const auto& [thing, at] : things) {
-        const float ahead = at.y - focus - FocusBelowMiddle;
+        const float ahead = at.y + group;
         thing->SetActive(ahead > Nearest && ahead < Furthest);
         if (!thing->ActiveSelf())
             continue;

@@ -6,18 +6,21 @@
 
 class TiltedMap : public ScrollView {
 public:
-    /// From the first point that can be brought into focus to the last.
-    explicit TiltedMap(float length) : length(length) {}
+    /// The strip runs `length` from its first point to its last, and the drag brings each of them as far as `rest`
+    /// above the middle.
+    TiltedMap(float length, float rest) : length(length), rest(rest) {}
 
     /// `thing` is a child of this object, and `at` is on the flat strip. Later things are drawn over earlier ones.
     void Put(SceneObject& thing, Vec2 at) { things.emplace_back(thing, at); }
-    void Focus(float y);
+    /// Where the strip lies before the tilt: its point y is `GroupPosition().y + y` above the middle.
+    Vec2 GroupPosition() const;
+    void MoveGroup(Vec2 position);
 
 private:
     void OnAttach() override;
     void Project();
 
-    float length;
+    float length, rest;
     std::vector<std::pair<Handle<SceneObject>, Vec2>> things;
 };
 

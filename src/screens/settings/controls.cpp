@@ -41,6 +41,16 @@ private:
     Handle<Image> slash;
 };
 
+class ButtonMusic : public SoundSwitch {
+public:
+    ButtonMusic() : SoundSwitch(&SoundController::OnMusic, GameEvent::OnMusicStateChanged) {}
+};
+
+class ButtonSound : public SoundSwitch {
+public:
+    ButtonSound() : SoundSwitch(&SoundController::OnSound, GameEvent::OnSoundStateChanged) {}
+};
+
 enum class ButtonMoveModeType { Center, Offset };
 
 class ButtonMoveMode : public Component {
@@ -61,8 +71,11 @@ private:
     void UpdateState() {
         const bool selected = GameConfig::MoveMode == int(_buttonType);
         mark->Object().SetActive(selected);
-        Object().Get<Image>().Tint.a = selected ? 1 : 0.3f;
+        FadeBtn(selected);
     }
+
+    /// Its colour kept.
+    void FadeBtn(bool isActive) { Object().Get<Image>().Tint.a = isActive ? 1 : 0.3f; }
 
     ButtonMoveModeType _buttonType;
     Handle<Image> mark;
@@ -109,10 +122,10 @@ void AddMoveMode(SceneObject& panel, float side, ButtonMoveModeType type, const 
 void AddSettingControls(SceneObject& panel) {
     AddButton(panel, "Music", InColumn(-1, 140, 116), "音乐", "button_blue", Theme::Icon("music"))
         .Object()
-        .Add<SoundSwitch>(&SoundController::OnMusic, GameEvent::OnMusicStateChanged);
+        .Add<ButtonMusic>();
     AddButton(panel, "Sound", InColumn(1, 140, 116), "音效", "button_blue", Theme::Icon("sound"))
         .Object()
-        .Add<SoundSwitch>(&SoundController::OnSound, GameEvent::OnSoundStateChanged);
+        .Add<ButtonSound>();
 
     AddCaption(panel, 288, "操作方式");
     AddMoveMode(panel, -1, ButtonMoveModeType::Offset, "steer_relative", "滑动操控");

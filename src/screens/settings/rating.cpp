@@ -69,10 +69,11 @@ void RatingPopup::Build() {
                       AddText(panel, "Offer", middle,
                               fmt::format("给我们一个好评吧！\n立即获得<color=#ff9cf0>{}钻石</color>", RewardGems))};
     _titleTextObjs[1]->Object().SetActive(false);
-    _btnBack = AddButton(panel, "Cancel", Place::At(Anchor::Bottom, {350, 124}, {-195, 70}), "下次再说");
+    _btnCancel = AddButton(panel, "Cancel", Place::At(Anchor::Bottom, {350, 124}, {-195, 70}), "下次再说");
     _btnConfirm =
         AddButton(panel, "Confirm", Place::At(Anchor::Bottom, {350, 124}, {195, 70}), "去评价", "button_gold");
     _btnConfirm->OnClick.Add(this, &RatingPopup::OnConfirmClick);
+    _btnCancel->OnClick.Add(this, &RatingPopup::OnCancelClick);
     PopIn(panel);
 }
 
@@ -82,7 +83,7 @@ void RatingPopup::ShowRatingPage(int r) {
         _titleTextObjs[0]->Object().SetActive(r == 1);
         _titleTextObjs[1]->Object().SetActive(r == 2);
         _btnConfirm->SetText(r == 1 ? "去评价" : "去好评");
-        _btnBack->SetText(r == 1 ? "下次再说" : "取消");
+        _btnCancel->SetText(r == 1 ? "下次再说" : "取消");
     }
     ShowPage();
 }
@@ -92,6 +93,10 @@ void RatingPopup::OnConfirmClick() {
         return;
     ClickSound();
     TolvikSDK::instance->appraise({this, &RatingPopup::OnRated});
+}
+
+void RatingPopup::OnCancelClick() {
+    HideToBackToPrePage();
 }
 
 // The answer may come more than once, and after the page was closed.

@@ -28,12 +28,14 @@ public:
     /// Variant 1 only asks; variant 2 offers gems.
     void ShowRatingPage(int r);
     void OnConfirmClick();
+    /// Closes it; the prompt that it used stays used.
+    void OnCancelClick();
 
 private:
     void Build() override;
     void OnRated();
 
     std::array<Handle<Label>, 2> _titleTextObjs;
-    Handle<ButtonAnimation> _btnConfirm;
+    Handle<ButtonAnimation> _btnConfirm, _btnCancel;
     int rrr = 1;
 };

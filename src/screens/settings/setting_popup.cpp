@@ -12,14 +12,17 @@ void SettingPopup::Build() {
     SceneObject& links =
         AddWidget<HorizontalLayout>(dialog.panel, "Links", Place::AlongBottom(116, 70), LineOptions{.spacing = 30})
             .Object();
-    AddButton(links, "Rate", Place::Centered({370, 116}), "评价游戏", "button_green", Theme::Icon("star"))
-        .OnClick.Add(this, ButtonRateClicked);
-    if (!Settings::Current().Publisher.SupportGroup.empty())
-        AddButton(links, "Contact", Place::Centered({370, 116}), "联系我们", "button_green", Theme::Icon("support"))
-            .OnClick.Add(this, ButtonContactUsClicked);
+    _btnRate = AddButton(links, "Rate", Place::Centered({370, 116}), "评价游戏", "button_green", Theme::Icon("star"));
+    _btnRate->OnClick.Add(this, ButtonRateClicked);
+    if (!Settings::Current().Publisher.SupportGroup.empty()) {
+        _btnContactUs = AddButton(links, "Contact", Place::Centered({370, 116}), "联系我们", "button_green",
+                                  Theme::Icon("support"));
+        _btnContactUs->OnClick.Add(this, ButtonContactUsClicked);
+    }
 
     _btnBack = dialog.AddClose();
-    dialog.shade.OnClick.Add(this, &PageBase::HideToBackToPrePage);
+    _btnTap = dialog.shade;
+    _btnTap->OnClick.Add(this, &SettingPopup::ButtonCloseClicked);
     PopIn(dialog.panel);
 }
 

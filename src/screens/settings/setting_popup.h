@@ -7,7 +7,11 @@ class SettingPopup : public PageBase {
 public:
     static void ButtonRateClicked();
     static void ButtonContactUsClicked();
+    void ButtonCloseClicked() { HideToBackToPrePage(); }
 
 private:
     void Build() override;
+
+    /// The last covers the area around the popup, which closes it. The contact is there when a group is set.
+    Handle<ButtonAnimation> _btnRate, _btnContactUs, _btnTap;
 };

@@ -61,19 +61,11 @@ void StartPage::OpenUpgradePage() {
     UIManager::Instance->EquipmentPage->ShowPage();
 }
 
-void StartPage::PlayGame() {
-    if (UIManager::IsLockClick || committed)
-        return;
-    ClickSound();
-    const ModePlay mode = GamePlayState::Instance().ModePlay;
-    if (mode == ModePlay::Boss)
-        UIManager::Find<BossBattleChoice>()->PlayGameAction();
-    if (!GameData::Instance().PlayerInfo.CheckFuel(FuelNeed()))
-        UIManager::Instance->Announce->StartAnnounce("燃料不足", TypeReward::Fuel, true);
-    else if (IsUnderpowered())
-        ShowWanring();
-    else if (mode != ModePlay::Halloween && Commit(FuelNeed()))
-        LoadingController::Instance().LoadGamingScene();
+void StartPage::TapToBack() {
+    if (PopupBuyItem->Object().ActiveSelf())
+        PopupBuyItem->OnBtnExitClick();
+    else
+        HideToBackToPrePage();
 }
 
 void StartPage::StartGameAnyway() {

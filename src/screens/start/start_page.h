@@ -19,16 +19,17 @@ public:
     void ShowWanring();
     void OpenUpgradePage();
 
-    /// Checks the fuel, and warns a player who is weaker than the level.
-    void PlayGame();
+    /// The back key: out of the offers, or the page's own back.
+    void TapToBack();
     /// The player has been warned, and flies anyway.
     void StartGameAnyway();
+    /// Spends the fuel and records the battle's choices. False when a battle has been paid for already.
+    bool Commit(int fuelUse);
+    bool Committed() const { return committed; }
 
 private:
     void Build() override;
     void ShowPanel(const Component& shown);
-    /// False when a battle has been paid for already.
-    bool Commit(int fuelUse);
 
     Handle<SceneObject> panels;
     Handle<::PopupBuyItem> PopupBuyItem;

@@ -11,11 +11,14 @@
 #include "engine/core/format.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
+#include "framework/utilities/game_helper.h"
 #include "hangar/evolution/aircraft_part_show.h"
 #include "player/cards/bomb.h"
 #include "screens/map/select_level_page.h"
 #include "screens/start/start_page.h"
 #include "ui/craft_figure.h"
+#include "ui/messages/popup_announce.h"
+#include "ui/pages/loading.h"
 
 namespace {
 
@@ -107,7 +110,7 @@ void SelectItemStartGameUI::OnAttach() {
 
     ButtonAnimation& play =
         AddButton(panel, "Play", Place::At(Anchor::Bottom, {620, 150}, {0, 64}), "出击", "button_gold");
-    play.OnClick.Add(page.Get(), &StartPage::PlayGame);
+    play.OnClick.Add(this, &SelectItemStartGameUI::PlayGame);
     AddPicture(play.Object(), "Fuel", Place::Centered({110, 80}), Theme::Icon("fuel"));
     _fuelCost =
         AddText(play.Object(), "Cost", Place::Centered({70, 100}), "", Theme::Headline(62, White, TextAlign::Left));
@@ -167,6 +170,8 @@ void SelectItemStartGameUI::AddItemSlot(SceneObject& panel, int index) {
 
 void SelectItemStartGameUI::OnEnable() {
     PlayerInfo::AfterLoadData->Add(this, &SelectItemStartGameUI::SetupShipAndDroid);
+    _selectPanel->Get<RectTransform>().SetPlace(Place::Centered({}));
+    GameHelper::SetSizeFollowWidth(_selectPanel->Get<Image>(), 145);
     LoadData();
 }
 
@@ -179,6 +184,26 @@ void SelectItemStartGameUI::LevelItemClicked(LevelItemUI& levelItem) {
         return;
     ClickSound();
     UIManager::Find<::SelectLevelPage>()->SetSelect(levelItem, [] { UIManager::Instance->StartPage->ShowPage(); });
+}
+
+void SelectItemStartGameUI::PlayGame() {
+    if (UIManager::IsLockClick || page->Committed())
+        return;
+    ClickSound();
+    const ModePlay mode = State().ModePlay;
+    if (mode == ModePlay::Boss)
+        UIManager::Find<BossBattleChoice>()->PlayGameAction();
+    if (!Player().CheckFuel(FuelNeed()))
+        UIManager::Instance->Announce->StartAnnounce("燃料不足", TypeReward::Fuel, true);
+    else if (IsUnderpowered())
+        page->ShowWanring();
+    else if (mode != ModePlay::Halloween)
+        LoadGame(FuelNeed());
+}
+
+void SelectItemStartGameUI::LoadGame(int fuelUse) {
+    if (page->Commit(fuelUse))
+        LoadingController::Instance().LoadGamingScene();
 }
 
 void SelectItemStartGameUI::LoadData() {
@@ -252,9 +277,16 @@ void SelectItemStartGameUI::SetupShipAndDroid() {
 void SelectItemStartGameUI::ChooseItem(int index) {
     const bool held = Player().CanUseItem(index);
     _itemSelect = held && _itemSelect != index ? index : -1;
-    MoveFrame(*_selectPanel, Items[index].BaseButton->Object(), _itemSelect >= 0);
+    SetBoundSelectItem(Items[index].BaseButton->Object());
+    _selectPanel->SetActive(_itemSelect >= 0);
     if (!held)
         page->LoadBuyItem(index);
+}
+
+void SelectItemStartGameUI::SetBoundSelectItem(SceneObject& newParent) {
+    _selectPanel->SetParent(&newParent, SceneObject::Keep::LocalPlacement);
+    _selectPanel->SetLocalPosition({});
+    _selectPanel->SetSiblingIndex(1);
 }
 
 void SelectItemStartGameUI::SetEndlessItemSelect(bool isActive, SceneObject& parent) {

@@ -29,6 +29,10 @@ public:
     /// -1 for none.
     int ItemSelect() const { return _itemSelect; }
 
+    /// Checks the fuel, and warns a player who is weaker than the level.
+    void PlayGame();
+    /// Spends the fuel, records the battle's choices and loads its scene, once.
+    void LoadGame(int fuelUse);
     void LoadData();
     void SetEndlessItemSelect(bool isActive, SceneObject& parent) override;
     /// A bubble over `item`.
@@ -58,6 +62,8 @@ private:
     void ShowRewards();
     void SetupShipAndDroid();
     void ChooseItem(int index);
+    /// The chosen item's frame, onto that slot.
+    void SetBoundSelectItem(SceneObject& newParent);
 
     Handle<StartPage> page;
     Handle<Label> _level, _levelCombatPower, _playerCp, _goldGet, _fuelCost;

@@ -5,12 +5,11 @@
 #include "data/game_play_state.h"
 #include "data/tables/item_tables.h"
 #include "engine/core/format.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "framework/utilities/game_helper.h"
+#include "hangar/equipment/craft_tiles.h"
 #include "player/cards/bomb.h"
 #include "screens/start/start_page.h"
-#include "ui/craft_figure.h"
 #include "ui/messages/popup_announce.h"
 
 namespace {
@@ -23,6 +22,12 @@ std::string Worded(std::string text, int item) {
         for (std::size_t at; (at = text.find(bomb)) != text.npos;)
             text.replace(at, std::strlen(bomb), missile);
     return text;
+}
+
+/// At its own size, times `scale`.
+void ScaledNativeSize(Image& image, float scale) {
+    image.SetNativeSize();
+    image.RectTrans().SetSize(image.RectTrans().Size() * scale);
 }
 
 Label& AddPower(SceneObject& panel, float x, const char* caption, Color color) {
@@ -54,79 +59,124 @@ void PopupBuyItem::OnAttach() {
 
 void PopupBuyItem::LoadDataBuy(int index) {
     const StartItemInfo item = StartItemData::Instance()->Items.at(index);
-    MainName->SetText(Worded(item.Name, index));
+    const bool isMissile = index == BombItem && GameData::Instance().CheckCardType(CardType::Missiles);
+    const std::string name = Worded(item.Name, index);
+    MainName->SetText(name);
     Main->Sprite = StartItemIcon(index);
+    ScaledNativeSize(*Main, 1.4f);
     Description->SetText(item.Description);
     GameHelper::DeleteImmediateAllChilds(*BuyItems);
     for (const ItemPackInfo& offer : item.Cost)
-        AddOffer(offer, index);
+        AddWidget<BuyItemStartGameUI>(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}))
+            .SetData(
+                Main->Sprite, offer, index, name, [this] { page->ShowItemPage(); }, isMissile);
 }
 
-void PopupBuyItem::AddOffer(const ItemPackInfo& info, int index) {
-    SceneObject& row =
-        AddSkin(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}), "plate").Object();
-    SceneObject& icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}), Main->Sprite).Object();
-    AddText(icon, "Number", Place::At(Anchor::BottomRight, {100, 50}, {34, -10}), Format("x{0}", info.NumberItem),
-            Theme::Headline(42));
-    AddText(row, "Description", Place::Fill({200, 20, 300, 70}), Worded(info.Description, index),
-            Theme::Headline(48, White, TextAlign::Left));
-    AddText(row, "SubDescription", Place::Fill({200, 86, 300, 20}), Worded(info.SubDescription, index),
-            Theme::Plain(34, Theme::Green, TextAlign::Left));
-    AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), std::to_string(info.Cost), "button_green",
-              Theme::Icon("coin"))
-        .OnClick.Add(this, [this, info, index] { Buy(info, index); });
+void PopupBuyItem::OnBtnExitClick() {
+    page->ShowItemPage();
 }
 
-void PopupBuyItem::Buy(const ItemPackInfo& info, int index) {
+void BuyItemStartGameUI::OnAttach() {
+    Widget::OnAttach();
+    SceneObject& row = Object();
+    row.Add<Image>(Theme::Skin("plate"));
+    Icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}));
+    // By the top corner, which the badge's pointed top leaves empty: its level mark stands at the bottom.
+    NumberPlus =
+        AddText(Icon->Object(), "Number", Place::At(Anchor::TopRight, {100, 50}, {60, 8}), "", Theme::Headline(42));
+    Description =
+        AddText(row, "Description", Place::Fill({216, 20, 300, 70}), "", Theme::Headline(48, White, TextAlign::Left));
+    SubDescription = AddText(row, "SubDescription", Place::Fill({216, 86, 300, 20}), "",
+                             Theme::Plain(34, Theme::Green, TextAlign::Left));
+    ButtonBuy =
+        AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), "", "button_green", Theme::Icon("coin"));
+    Cost = ButtonBuy->Object().FindInChildren<Label>();
+}
+
+void BuyItemStartGameUI::SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem,
+                                 const std::string& /*itemName*/, std::function<void()> backToMain, bool isMissile) {
+    // In the row's own square: at its own size, and half as large again, it would run over the row's edges.
+    Icon->Sprite = icon;
+    const auto worded = [isMissile, indexItem](const std::string& text) {
+        return isMissile ? Worded(text, indexItem) : text;
+    };
+    Description->SetText(worded(info.Description));
+    SubDescription->SetText(worded(info.SubDescription));
+    NumberPlus->SetText(Format("x{0}", info.NumberItem));
+    Cost->SetText(std::to_string(info.Cost));
+    ButtonBuy->OnClick.RemoveAll(this);
+    ButtonBuy->OnClick.Add(
+        this, [this, info, indexItem, backToMain = std::move(backToMain)] { Buy(info, indexItem, backToMain); });
+}
+
+void BuyItemStartGameUI::Buy(const ItemPackInfo& info, int indexItem, const std::function<void()>& backToMain) const {
     PlayerInfo& player = GameData::Instance().PlayerInfo;
     PopupAnnounce& announce = *UIManager::Instance->Announce;
     if (!player.UseGold(info.Cost, ChangeCurrencyArea::StartPage, false))
         return announce.StartAnnounce("金币不足", TypeReward::Coin, false);
-    player.AddItem(index, info.NumberItem);
-    announce.StartAnnounce({.Main = "购买完成", .Sprite = Main->Sprite}, true);
-    page->ShowItemPage();
+    player.AddItem(indexItem, info.NumberItem);
+    announce.StartAnnounce({.Main = "购买完成", .Sprite = Icon->Sprite}, true);
+    backToMain();
 }
 
 void PopupDroidOrShip::OnAttach() {
     Widget::OnAttach();
-    const Dialog dialog = AddOwnDialog("", {980, 1260});
+    const Dialog dialog = AddOwnDialog("", {980, 780});
     _mainText = dialog.title;
-    const GridOptions grid{.cellSize = {270, 340}, .spacing = {22, 22}, .alignment = Anchor::Center};
-    _content = AddWidget<GridLayout>(dialog.panel, "Craft", Place::Fill({50, 120, 50, 50}), grid).Object();
+    const GridOptions grid{.cellSize = {200, 240}, .spacing = {22, 26}, .alignment = Anchor::Center};
+    _content = AddWidget<GridLayout>(dialog.panel, "Craft", Place::Fill({50, 140, 50, 50}), grid).Object();
+    // Outside the grid until a tile wears it, so that the grid does not lay it out as a cell.
+    _boundSelect = AddSkin(dialog.panel, "Chosen", Place::Fill(Padding::All(-14)), "focus_frame").Object();
+    _boundSelect->Get<Image>().BlocksPointer = false;
+    _boundSelect->SetActive(false);
+}
+
+DroidShipUI& PopupDroidOrShip::Tile(std::size_t position) {
+    while (_listObject.size() <= position) {
+        const int index = int(_listObject.size());
+        auto& tile = AddWidget<DroidShipUI>(*_content, Format("Craft{0}", index), Place::Centered({200, 240}));
+        tile.Object().Add<ButtonAnimation>().OnClick.Add(this, [this, index] { SetShipDrone(index); });
+        _listObject.emplace_back(tile);
+    }
+    return *_listObject[position];
 }
 
 void PopupDroidOrShip::FillDataShip(bool isLoadShip) {
     _isLoadShip = isLoadShip;
     _mainText->SetText(isLoadShip ? "SELECT SHIP" : "SELECT DRONE");
-    GameHelper::DeleteImmediateAllChilds(*_content);
-    const auto ships = ShipsUpgradeData::Instance();
-    const auto drones = DronesUpgradeData::Instance();
-    if (isLoadShip)
-        for (const ShipUpgradeData& row : ships->Ships)
-            AddTile(row.Id, row.LevelCount(), row.Star);
-    else
-        for (const DroneUpgradeData& row : drones->Drones)
-            AddTile(row.Id, row.LevelCount(), row.NumberStar);
-}
-
-void PopupDroidOrShip::AddTile(int index, int levels, int stars) {
-    const int level = GameData::Instance().CurrentAircraftData.List(_isLoadShip).at(index).Level;
-    ButtonAnimation& button = AddTapArea(*_content, Format("Craft{0}", index));
-    button.OnClick.Add(this, [this, index] { SetShipDrone(index); });
-    SceneObject& tile = button.Object();
-    tile.Add<Image>(DataConfig::Instance().BoundCards.at(stars - 1));
-    auto& figure = AddWorldSpace(tile, "Figure", {0, 48}, _isLoadShip ? 0.95f : 1.6f).Add<Skeleton>();
-    ShowCraft(figure, _isLoadShip, index);
-    AddText(tile, "Name", Place::AlongBottom(54, 62), CraftName(_isLoadShip, index), Theme::Headline(42));
-    AddText(tile, "Level", Place::AlongBottom(46, 20), level < 0 ? "未拥有" : Format("{0}/{1}", level, levels),
-            Theme::Hint);
-    if (level < 0) {
-        figure.Tint = {0.45f, 0.5f, 0.6f};
-        AddPicture(tile, "Lock", Place::At(Anchor::TopRight, {68, 68}, {-16, -16}), Theme::Icon("lock"));
-    }
+    const std::vector<ShipDataInfor>& owned = GameData::Instance().CurrentAircraftData.List(isLoadShip);
+    const std::vector<ObjectSelected> rows = WithRoster(isLoadShip, [&owned](const auto& table) {
+        std::vector<ObjectSelected> made;
+        for (std::size_t i = 0; i < table.size() && i < owned.size(); ++i) {
+            const auto& row = table[i];
+            int stars = 0;
+            if constexpr (requires { row.Star; })
+                stars = row.Star;
+            else
+                stars = row.NumberStar;
+            made.push_back({.Icon = Theme::Picture(row.Icon),
+                            .Star = stars,
+                            .IsLock = owned[i].Level < 0,
+                            .CurrentLevel = Format("{0}/{1}", owned[i].Level, row.LevelCount())});
+        }
+        return made;
+    });
     const GamePlayState& state = GamePlayState::Instance();
-    if (index == (_isLoadShip ? state.CurPlayerIndex : state.CurDroneIndex))
-        AddSkin(tile, "Chosen", Place::Fill(Padding::All(-14)), "focus_frame");
+    const std::size_t chosen = std::size_t(isLoadShip ? state.CurPlayerIndex : state.CurDroneIndex);
+    _boundSelect->SetActive(false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        DroidShipUI& tile = Tile(i);
+        tile.SetData(&rows[i]);
+        tile.Object().SetActive(true);
+        if (i != chosen)
+            continue;
+        _boundSelect->SetParent(&tile.Object(), SceneObject::Keep::LocalPlacement);
+        _boundSelect->SetSiblingIndex(0);
+        _boundSelect->SetLocalPosition({0, 7});
+        _boundSelect->SetActive(true);
+    }
+    for (std::size_t i = rows.size(); i < _listObject.size(); ++i)
+        _listObject[i]->Object().SetActive(false);
 }
 
 void PopupDroidOrShip::SetShipDrone(int index) {

@@ -3,6 +3,7 @@
 
 #include "ui/parts.h"
 
+class DroidShipUI;
 class StartPage;
 struct ItemPackInfo;
 
@@ -17,17 +18,33 @@ protected:
     Handle<StartPage> page;
 };
 
+/// One offer of a start item.
+class BuyItemStartGameUI : public Widget {
+public:
+    /// `backToMain` runs after a purchase.
+    void SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem, const std::string& itemName,
+                 std::function<void()> backToMain, bool isMissile);
+
+private:
+    void OnAttach() override;
+    void Buy(const ItemPackInfo& info, int indexItem, const std::function<void()>& backToMain) const;
+
+    Handle<Image> Icon;
+    Handle<ButtonAnimation> ButtonBuy;
+    Handle<Label> Description, SubDescription, NumberPlus, Cost;
+};
+
 /// The offers of one start item.
 class PopupBuyItem : public StartPagePanel {
 public:
     using StartPagePanel::StartPagePanel;
 
     void LoadDataBuy(int index);
+    /// Back to the main panel.
+    void OnBtnExitClick();
 
 private:
     void OnAttach() override;
-    void AddOffer(const ItemPackInfo& info, int index);
-    void Buy(const ItemPackInfo& info, int index);
 
     Handle<Label> MainName, Description;
     Handle<Image> Main;
@@ -44,10 +61,12 @@ public:
 
 private:
     void OnAttach() override;
-    void AddTile(int index, int levels, int stars);
+    /// The tile at that position of the list, made when there is none yet.
+    DroidShipUI& Tile(std::size_t position);
 
     Handle<Label> _mainText;
-    Handle<SceneObject> _content;
+    Handle<SceneObject> _content, _boundSelect;
+    std::vector<Handle<DroidShipUI>> _listObject;
     bool _isLoadShip = true;
 };
 

@@ -136,10 +136,8 @@ void PopupAnnounce::TellOfDamage() {
 }
 
 void PopupAnnounce::StartAnnounce(AnnounceData message, bool isWait) {
-    if (isWait && RewardAnnounce->Object().ActiveInHierarchy()) {
-        message.Infor = message.BackBtnDes = "";
+    if (isWait && RewardAnnounce->Object().ActiveInHierarchy())
         return CacheAnnounce.push_back(std::move(message));
-    }
     if (message.TypeLose)
         RewardAnnounce->NotEnoughCurrency(message.Description, missing = *message.TypeLose);
     else

@@ -15,12 +15,20 @@ namespace {
 
 constexpr float FadeTime = 0.5f;
 
-/// The emblem on a dark ground, and under it the label "Caption".
-CanvasGroup& AddCover(SceneObject& parent) {
+/// Of the emblem, while the ground has `alpha`: none until the ground is half there.
+float MarkAlpha(float alpha) {
+    return Clamp01(2 * alpha - 1);
+}
+
+/// The emblem on a dark ground, and under it the label "Caption". The emblem and its caption have a group of their own
+/// within the ground's, so that a fade takes them in after the ground and out before it: what the next page shows
+/// through is the dark ground alone, not a ghost of the emblem over its buttons.
+std::pair<CanvasGroup&, CanvasGroup&> AddCover(SceneObject& parent) {
     SceneObject& cover = AddWidget<Image>(parent, "Cover", Place::Fill(Padding::All(-400)), Theme::Night).Object();
-    AddPicture(cover, "Emblem", Place::Centered({540, 290}, {0, 90}), Theme::Picture("interface/logo/emblem"));
-    AddText(cover, "Caption", Place::Centered({600, 90}, {0, -140}), "加载中…", Theme::Headline(56, Theme::Ice));
-    return cover.Add<CanvasGroup>();
+    SceneObject& mark = AddRect(cover, "Mark", Place::Fill(Padding::All(400))).Object();
+    AddPicture(mark, "Emblem", Place::Centered({540, 290}, {0, 90}), Theme::Picture("interface/logo/emblem"));
+    AddText(mark, "Caption", Place::Centered({600, 90}, {0, -140}), "加载中…", Theme::Headline(56, Theme::Ice));
+    return {cover.Add<CanvasGroup>(), mark.Add<CanvasGroup>()};
 }
 
 } // namespace
@@ -35,7 +43,9 @@ void RegisterLoadingOverlay() {
 
 void Loadding::OnAttach() {
     Widget::OnAttach();
-    bg = AddCover(Object());
+    auto [ground, mark] = AddCover(Object());
+    bg = &ground;
+    emblem = &mark;
     loading = Object().FindInChildren<Label>();
     SetShown(false);
 }
@@ -43,7 +53,7 @@ void Loadding::OnAttach() {
 void Loadding::SetShown(bool shown) {
     isLoading = shown;
     bg->Object().SetActive(shown);
-    bg->Alpha = 0;
+    SetAlpha(0);
     Tween::KillAll(*loading);
     loading->Tint = White;
 }
@@ -59,16 +69,25 @@ void Loadding::LoadSceneNoBg(std::string sceneName, Delegate<> onComplete) {
 
 Routine Loadding::LoadCovered(std::string sceneName, Delegate<> onComplete) {
     SetShown(true);
-    co_await WidgetTween::Fade(*bg, 1, FadeTime).RealTime().Finished();
+    co_await Fade(1);
     LoadingTextAnim();
     Routine change = Load(std::move(sceneName), std::move(onComplete));
     co_await std::move(change);
-    co_await WidgetTween::Fade(*bg, 0, FadeTime).RealTime().Finished();
+    co_await Fade(0);
     SetShown(false);
 }
 
 void Loadding::LoadingTextAnim() {
     WidgetTween::Fade(*loading, loading->Tint.a > 0.5f ? 0 : 1, FadeTime).RealTime().Loops(Forever, Loop::Yoyo);
+}
+
+void Loadding::SetAlpha(float value) {
+    bg->Alpha = value;
+    emblem->Alpha = MarkAlpha(value);
+}
+
+Routine Loadding::Fade(float to) {
+    return Tween::Value(*this, bg->Alpha, to, FadeTime, [this](float value) { SetAlpha(value); }).RealTime().Finished();
 }
 
 Routine Loadding::Load(std::string sceneName, Delegate<> onComplete) {
@@ -109,16 +128,23 @@ void LoadingController::LoadTutorial() {
 }
 
 void LoadingPage::Build() {
-    cover = AddCover(Object());
+    auto [ground, mark] = AddCover(Object());
+    cover = &ground;
+    emblem = &mark;
     Anim = Object().Add<PageAnimator>();
     for (const auto& [state, from] : {std::pair{"Show", 0.0f}, {"Hide", 1.0f}}) {
         Anim->Add(state, [this, from = from](Sequence fade) {
             UpdatePage(from);
-            fade.Append(WidgetTween::Fade(*cover, 1 - from, 0.3f));
+            fade.Append(Tween::Value(*this, from, 1 - from, 0.3f, [this](float value) { UpdatePage(value); }));
         });
     }
     Anim->OnEnd("Show").Add(this, &LoadingPage::OnShowLoadingCompleted);
     Anim->OnEnd("Hide").Add(this, &LoadingPage::OnHideLoadingCompleted);
+}
+
+void LoadingPage::UpdatePage(float value) {
+    cover->Alpha = value;
+    emblem->Alpha = MarkAlpha(value);
 }
 
 bool LoadingPage::Begin() {

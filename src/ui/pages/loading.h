@@ -24,10 +24,12 @@ public:
 private:
     void OnAttach() override;
     void SetShown(bool shown);
+    void SetAlpha(float value);
+    Routine Fade(float to);
     Routine LoadCovered(std::string sceneName, Delegate<> onComplete);
     static Routine Load(std::string sceneName, Delegate<> onComplete);
 
-    Handle<CanvasGroup> bg;
+    Handle<CanvasGroup> bg, emblem;
     Handle<Label> loading;
 };
 
@@ -62,7 +64,7 @@ public:
     void Loading(Delegate<> callBack);
     /// Only covers the screen.
     void OnLoading();
-    void UpdatePage(float value) { cover->Alpha = value; }
+    void UpdatePage(float value);
 
 private:
     void Build() override;
@@ -71,7 +73,7 @@ private:
     void OnHideLoadingCompleted();
 
     Handle<PageAnimator> Anim;
-    Handle<CanvasGroup> cover;
+    Handle<CanvasGroup> cover, emblem;
     Delegate<> _callBack;
 };
 

@@ -5,6 +5,7 @@
 void EnemyPool::OnAwake() {
     BasePool::OnAwake();
     giftBoxTemplate = Assets::Get<Template>("Prefabs/GiftBox");
+    rockSpawnPosition = &Object();
     // Now, and not when the first rock falls.
     RockResouceLoader::Instance();
 }

@@ -10,7 +10,7 @@ public:
 
     SceneObject& SpawnEnemy(int id) { return Pool.Spawn(EnemyResouceLoader::Instance().GetById(id)).Object(); }
     SceneObject& SpawnBoss(int id) { return Pool.Spawn(BossResouceLoader::Instance().GetById(id)).Object(); }
-    SceneObject& SpawnGiftBox() { return Pool.Spawn(giftBoxTemplate).Object(); }
+    SceneObject& SpawnGiftBox() { return Pool.Spawn(giftBoxTemplate, rockSpawnPosition.Get()).Object(); }
     SceneObject& SpawnRandomRock(RockType rockType);
 
     /// The first of the nearest that `accept` lets through; null when there is none.
@@ -20,4 +20,6 @@ private:
     void OnAwake() override;
 
     TemplateRef giftBoxTemplate;
+    /// Where gift boxes fall from: the pool's own object.
+    Handle<SceneObject> rockSpawnPosition;
 };

@@ -10,13 +10,6 @@ bool IsDifficulty(BossBattleMode mode) {
     return HasIndex(BossBattleModes, int(mode));
 }
 
-BossBattleLoader::BossesKey PlacesIn(const std::vector<BossBattleInfo>& ladder) {
-    BossBattleLoader::BossesKey places;
-    for (int place = 1; const BossBattleInfo& boss : ladder)
-        places.emplace(boss.BossKey, place++);
-    return places;
-}
-
 /// Loads the progress, lets `change` at one difficulty's two stages, and saves it.
 template <class Change>
 void ChangeStages(BossBattleMode mode, Change change) {
@@ -31,9 +24,6 @@ void ChangeStages(BossBattleMode mode, Change change) {
 
 void BossBattleLoader::SetBossBattleData(std::shared_ptr<const ::BossBattleData> data) {
     BossBattleData = std::move(data);
-    BossesEasyKey = PlacesIn(BossBattleData->Ladder(BossBattleMode::Easy));
-    BossesMediumKey = PlacesIn(BossBattleData->Ladder(BossBattleMode::Medium));
-    BossesHardKey = PlacesIn(BossBattleData->Ladder(BossBattleMode::Hard));
     for (const BossBattleMode mode : BossBattleModes) {
         const int bosses = int(BossBattleData->Ladder(mode).size());
         ChangeStages(mode, [bosses](int& run, int& furthest) {

@@ -30,6 +30,7 @@ public:
     std::shared_ptr<const ::BossBattleData> BossBattleData;
     /// Handed over by the page when a run starts.
     std::shared_ptr<const ::BossBattleEditData> BossBattleEditData;
+    /// Installed by the ladder page's views at each showing; empty until then.
     BossesKey BossesEasyKey, BossesMediumKey, BossesHardKey;
 
     /// The boss of the coming or running fight.
@@ -57,7 +58,13 @@ public:
 
     // What the current boss pays.
     Currency GetCurrencyInABoss() const;
-    std::vector<int> GetGiftsInABoss() const { return GetCurrentBossInfomation().Gifts; }
+    /// Refills the one list of the current boss's chests.
+    void SetGiftsInABoss() { _giftsInABoss = GetCurrentBossInfomation().Gifts; }
+    /// The same list each time, refilled first.
+    const std::vector<int>& GetGiftsInABoss() {
+        SetGiftsInABoss();
+        return _giftsInABoss;
+    }
     GiftsCount GetGiftsCount() const;
 
     // What the run has paid: the bosses before the current one, and that one too when it is the last.
@@ -100,4 +107,5 @@ private:
     std::span<const BossBattleInfo> PaidBosses() const;
 
     BossBattleMode currentMode = BossBattleMode::Easy;
+    std::vector<int> _giftsInABoss;
 };

@@ -44,12 +44,20 @@ void GiftWonModeInfo::Claim() {
     const GiftWonModeInfo gift = Load();
     if (!gift.isWon)
         return;
-    if (gift.giftCount > 0) {
-        Inventory& inventory = GameData::Instance().Inventory;
-        if (IsGiftKind(gift.kindOfGift))
-            inventory.AddTreasure(gift.kindOfGift - 1, gift.giftCount);
-        inventory.SaveData();
-    }
+    Grant(gift.kindOfGift, gift.giftCount);
+    Clear();
+}
+
+void GiftWonModeInfo::Grant(int kindOfGift, int giftCount) {
+    if (giftCount <= 0)
+        return;
+    Inventory& inventory = GameData::Instance().Inventory;
+    if (IsGiftKind(kindOfGift))
+        inventory.AddTreasure(kindOfGift - 1, giftCount);
+    inventory.SaveData();
+}
+
+void GiftWonModeInfo::Clear() {
     Saved::Write(IsWonModeKey, GiftWonModeInfo());
 }
 

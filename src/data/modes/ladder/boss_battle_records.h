@@ -43,8 +43,12 @@ struct GiftWonModeInfo {
     static GiftWonModeInfo Load();
     /// Leaves a gift to be claimed. One that is still waiting is granted first.
     static void Award(int kindOfGift, int giftCount);
-    /// Grants the waiting gift, if there is one.
+    /// Grants the waiting gift, if there is one, and clears it.
     static void Claim();
+    /// Adds `giftCount` chests of the kind (1 to 3) and saves the inventory; nothing for no chests.
+    static void Grant(int kindOfGift, int giftCount);
+    /// Leaves no gift waiting.
+    static void Clear();
 
     void Fields(Archive& archive);
 };

@@ -36,8 +36,8 @@ void PlayerRocket::Update() {
 
 void PlayerRocket::Steer() {
     constexpr float DegreesPerSecond = 80;
-    if (!_target)
-        _target = FindAimPoint(Position());
+    if (!_target && (_target = FindAimPoint(Position())))
+        _isFollowTarget = true;
     if (_target && _target->ActiveInHierarchy())
         TurnTowards(Object(), AngleOf(_target->Position() - Position()) - 90, DegreesPerSecond * Time::Delta());
     else
@@ -47,7 +47,11 @@ void PlayerRocket::Steer() {
 void HalloweenBulletMove::SetBullet(float speed, bool isSummoned) {
     MoveSpeed = speed;
     _isSummoned = isSummoned;
-    _ani->PlayLoop(0, isSummoned ? "RedFly" : "Fly");
+    SetAni();
+}
+
+void HalloweenBulletMove::SetAni() {
+    _ani->PlayLoop(0, _isSummoned ? "RedFly" : "Fly");
 }
 
 void HalloweenBulletMove::OnEnable() {

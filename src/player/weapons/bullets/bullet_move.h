@@ -37,7 +37,12 @@ class PlayerRocket final : public BulletMoveDirect {
 public:
     bool IsLive = false;
 
+    void Launch(float speed) override {
+        _moveSpeed = speed;
+        BulletMoveDirect::Launch(speed);
+    }
     void SetMoveSpeed(float speed) { Launch(speed); }
+    void Init() { _isFollowTarget = false; }
     /// It picks the nearest target again.
     void ResetTarget() { _target = nullptr; }
     void OnDie() { IsLive = false; }
@@ -47,6 +52,9 @@ private:
     void Update() override;
     void Steer();
 
+    float _moveSpeed = 5;
+    /// A target was found.
+    bool _isFollowTarget = false;
     Handle<SceneObject> _target;
     float _chaseDelay = 0;
 };
@@ -56,6 +64,8 @@ class HalloweenBulletMove final : public BulletMove {
 public:
     void Launch(float speed) override { SetBullet(speed, false); }
     void SetBullet(float speed, bool isSummoned);
+    /// Red bats play their own flight.
+    void SetAni();
     Skeleton& Ani() const { return *_ani; }
 
 private:

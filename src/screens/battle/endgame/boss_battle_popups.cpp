@@ -174,20 +174,21 @@ void BossBattlePopUpController::Slide(SceneObject* trans, SceneObject* currentTa
                                       float time) {
     if (!trans || !currentTarget || !nextTarget)
         return;
-    StartRoutine(SlideFocus(*trans, currentTarget->Position(), *nextTarget, time));
+    StartRoutine(SlideFocus(*trans, *currentTarget, *nextTarget, time));
 }
 
-Routine BossBattlePopUpController::SlideFocus(Handle<SceneObject> trans, Vec2 from, Handle<SceneObject> target,
-                                              float time) {
+Routine BossBattlePopUpController::SlideFocus(Handle<SceneObject> trans, Handle<SceneObject> start,
+                                              Handle<SceneObject> target, float time) {
     co_await Until([this] { return Object().ActiveInHierarchy(); });
-    // The stage row lays itself out at its first showing.
+    // The stage row lays itself out at the end of the step that first shows it, and moves as the popup opens, so both
+    // ends are read as it goes.
     co_await NextFrame();
     auto& image = trans->Get<Image>();
     const float delta = Time::Delta() > 0 ? Time::Delta() : Time::RealDelta;
     const float step = delta / time * 90;
     for (float angle = 0; angle <= 90 && Object().ActiveInHierarchy(); angle += step) {
         const float t = std::sin(angle * RadiansPerDegree);
-        trans->SetPosition(Lerp(from, target->Position(), t));
+        trans->SetPosition(Lerp(start->Position(), target->Position(), t));
         image.Tint.a = t < 0.5f ? std::abs(2 * t - 1) : (t - 0.5f) * 2;
         co_await NextFrame();
     }

@@ -36,7 +36,7 @@ public:
 private:
     void OnAttach() override;
     void Wake() override;
-    Routine SlideFocus(Handle<SceneObject> trans, Vec2 from, Handle<SceneObject> target, float time);
+    Routine SlideFocus(Handle<SceneObject> trans, Handle<SceneObject> start, Handle<SceneObject> target, float time);
 
     Handle<PopupPage> host;
     const bool isWin;

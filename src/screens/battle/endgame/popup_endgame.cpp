@@ -58,15 +58,13 @@ void PopupEndgame::OnAttach() {
     HighestScore = AddFigure(panel, "Best", 346, "trophy", "最高分", White);
     _isWin ? BuildRewards(panel) : BuildProgress(panel);
 
-    AddIconButton(panel, "Map", Place::At(Anchor::BottomLeft, {140, 130}, {70, 70}), "map").OnClick.Add(this, [this] {
-        host->ButtonMapClick(true);
-    });
+    BtnLevelPage = AddIconButton(panel, "Map", Place::At(Anchor::BottomLeft, {140, 130}, {70, 70}), "map");
+    BtnLevelPage->OnClick.Add(this, [this] { host->ButtonMapClick(true); });
     const Place second = Place::At(Anchor::BottomLeft, {140, 130}, {240, 70});
     const Place main = Place::At(Anchor::BottomRight, {440, 130}, {-70, 70});
-    ButtonAnimation& replay = _isWin
-                                  ? AddIconButton(panel, "Replay", second, "replay")
-                                  : AddButton(panel, "Replay", main, "再试一次", "button_gold", Theme::Icon("replay"));
-    replay.OnClick.Add(host.Get(), &PopupPage::ButtonReplayClick);
+    BtnReplay = _isWin ? AddIconButton(panel, "Replay", second, "replay")
+                       : AddButton(panel, "Replay", main, "再试一次", "button_gold", Theme::Icon("replay"));
+    BtnReplay->OnClick.Add(host.Get(), &PopupPage::ButtonReplayClick);
     if (_isWin) {
         BtnNext = AddButton(panel, "Next", main, "下一关", "button_gold");
         BtnNext->OnClick.Add(host.Get(), &PopupPage::ButtonNextClick);

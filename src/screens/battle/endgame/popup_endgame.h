@@ -30,7 +30,7 @@ private:
     Handle<Label> Mode, Level, NumberScore, HighestScore;
     // Of a win.
     Handle<Label> Coin, CoinUp, gemAward;
-    Handle<ButtonAnimation> BtnVideo, BtnNext, BtnUpgradeShip;
+    Handle<ButtonAnimation> BtnVideo, BtnNext, BtnUpgradeShip, BtnReplay, BtnLevelPage;
     Handle<SceneObject> EfxDoubleCoin, adProgressTrs;
     bool wasSeenVideo = false;
     // Of a loss.

@@ -48,7 +48,7 @@ void BossHpBar::ShowBar(int index) {
     constexpr std::array _colorChange{0xff4a4a, 0xff4a4a, 0xff9a2e, 0xffd84a, 0xc484ff, 0xff6ad0};
     _flash.Kill();
     _currentIndex = index;
-    Progress->Tint = Color::Hex(_colorChange[std::clamp(index, 0, int(_colorChange.size()) - 1)]);
+    Progress->Tint = colorChange = Color::Hex(_colorChange[std::clamp(index, 0, int(_colorChange.size()) - 1)]);
     _currentHpMulti->SetText(fmt::format("x{}", index));
 }
 
@@ -66,5 +66,7 @@ void BossHpBar::UpdateHp(float currentHp) {
         ShowBar(index);
     Progress->FillAmount = Clamp01(currentHp / _baseHpPer - float(_currentIndex - 1));
     if (!_flash.Active())
-        _flash = Tween::To(*Progress, Progress->Tint, White, 0.05f).Loops(2, Loop::Yoyo);
+        _flash = Tween::To(*Progress, Progress->Tint, White, 0.05f).Loops(2, Loop::Yoyo).OnComplete(this, [this] {
+            Progress->Tint = colorChange;
+        });
 }

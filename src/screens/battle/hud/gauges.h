@@ -31,6 +31,8 @@ private:
 
     Handle<Image> Progress;
     Handle<Label> _currentHpMulti;
+    /// The bar's own colour, to which a flash returns.
+    Color colorChange;
     float _baseHpPer = 1;
     /// The bar that is being emptied, counted from 1.
     int _currentIndex = 0;

@@ -21,8 +21,16 @@ void PopupPage::Build() {
     popups = AddRect(Object(), "Popups").Object();
     _gameoverObj = AddPopup("GameOver").Add<PopupEndgame>(*this, false).Object();
     _gameWinnObj = AddPopup("GameWin").Add<PopupEndgame>(*this, true).Object();
-    _gamePauseObj = AddPopup("GamePause").Add<PopupPause>(*this).Object();
+    auto& pause = AddPopup("GamePause").Add<PopupPause>(*this);
+    _gamePauseObj = pause.Object();
+    pause.OnMapClick = {this, [this](bool /*isWin*/, bool fromInGamePopup) { ButtonMapClick(fromInGamePopup); }};
+    pause.OnPlayClick = {this, &PopupPage::ButtonContinueClick};
+    pause.OnReplayClick = {this, &PopupPage::ButtonReplayClick};
     _gameRevive = AddPopup("Revive").Add<RevicePopup>(*this);
+    _gameRevive->OnCoinClick = {this, &PopupPage::ButtonCoinReviveClick};
+    _gameRevive->OnGemClick = {this, &PopupPage::ButtonGemReviveClick};
+    _gameRevive->OnVideoClick = {this, &PopupPage::ButtonVideoReviveClick};
+    _gameRevive->OnBackClick = {this, &PopupPage::ButtonRevivePopupQuitClick};
     _halloweenEndgame = AddPopup("HalloweenEndgame").Add<HalloweenEndgamePopup>(*this).Object();
     BuildEndless();
     BuildMoreGames();

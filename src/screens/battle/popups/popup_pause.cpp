@@ -40,9 +40,9 @@ void PopupPause::OnAttach() {
                            Theme::Icon("replay"));
     _btnPlay = AddButton(panel, "Continue", Place::At(Anchor::Bottom, {770, 130}, {0, 70}), "继续", "button_gold",
                          Theme::Icon("play"));
-    _btnMap->OnClick.Add(this, [this] { host->ButtonMapClick(true); });
-    _btnReplay->OnClick.Add(host.Get(), &PopupPage::ButtonReplayClick);
-    _btnPlay->OnClick.Add(host.Get(), &PopupPage::ButtonContinueClick);
+    _btnPlay->OnClick.Add(this, [this] { OnPlayClick(); });
+    _btnMap->OnClick.Add(this, [this] { OnMapClick(false, true); });
+    _btnReplay->OnClick.Add(this, [this] { OnReplayClick(false); });
     // It opens in the middle of a battle (its host warms the rest), with a title that names the level or the round.
     TextLayout::Prewarm("关卡回合: 0123456789BOSS", _txtTitle->Style);
 }

@@ -7,6 +7,11 @@ class PopupPause : public Widget {
 public:
     explicit PopupPause(PopupPage& host) : host(host) {}
 
+    /// Set by the host: is-win and from-in-game-popup; is-win; nothing.
+    Delegate<bool, bool> OnMapClick;
+    Delegate<bool> OnReplayClick;
+    Delegate<> OnPlayClick;
+
     void ChangePopup();
     void ChangeSkin(SpriteRef btnBlue, SpriteRef btnYellow, SpriteRef popup);
 

@@ -13,10 +13,11 @@ void RevicePopup::OnAttach() {
     _btnGem = AddButton(panel, "ByGem", row(350, 190, 240), "", "button_blue", Theme::Icon("gem"));
     _btnVideo = AddButton(panel, "ByVideo", row(730, 0, 80), "免费复活", "button_gold", Theme::Icon("video"));
 
-    _btnCoin->OnClick.Add(host.Get(), &PopupPage::ButtonCoinReviveClick);
-    _btnGem->OnClick.Add(host.Get(), &PopupPage::ButtonGemReviveClick);
-    _btnVideo->OnClick.Add(host.Get(), &PopupPage::ButtonVideoReviveClick);
-    dialog.AddClose().OnClick.Add(host.Get(), &PopupPage::ButtonRevivePopupQuitClick);
+    _btnBack = dialog.AddClose();
+    _btnGem->OnClick.Add(this, [this] { OnGemClick(); });
+    _btnVideo->OnClick.Add(this, [this] { OnVideoClick(); });
+    _btnCoin->OnClick.Add(this, [this] { OnCoinClick(); });
+    _btnBack->OnClick.Add(this, [this] { OnBackClick(); });
     // It opens in the middle of a battle: its countdown and its prices too, not only what it reads now.
     PrewarmLabels(Object());
     TextLayout::Prewarm("0123456789", _txtCountdown->Style);
@@ -44,5 +45,5 @@ Routine RevicePopup::Countdown() {
             break;
         co_await RealSeconds(1);
     }
-    host->ButtonRevivePopupQuitClick();
+    OnBackClick();
 }

@@ -7,7 +7,9 @@ class RevicePopup : public Widget {
 public:
     explicit RevicePopup(PopupPage& host) : host(host) {}
 
-    Handle<ButtonAnimation> _btnVideo, _btnCoin, _btnGem;
+    Handle<ButtonAnimation> _btnVideo, _btnCoin, _btnGem, _btnBack;
+    /// Set by the host. `OnBackClick` also runs when the countdown has run out.
+    Delegate<> OnVideoClick, OnCoinClick, OnGemClick, OnBackClick;
 
     void StartCountdown();
     void StopCountdown();
