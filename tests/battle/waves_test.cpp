@@ -263,6 +263,18 @@ TEST_F(Waves, ARandomIdleKeepsBelowTheTopBar) {
     }
 }
 
+// The idle motion's own destroy hook takes the place of its service's: a duplicate that goes leaves the first
+// registered, so the next access neither looks the scene over nor warns that it found one placed there.
+TEST_F(Waves, ADuplicateIdleMotionThatGoesLeavesTheFirstRegistered) {
+    Begin(ModePlay::Boss);
+    EnemyMoveHandler& first = EnemyMoveHandler::Instance();
+    Scene::Root().AddChild("Duplicate").Add<EnemyMoveHandler>();
+    Step();
+    EXPECT_FALSE(Scene::FindObject("Duplicate"));
+    EXPECT_EQ(&EnemyMoveHandler::Instance(), &first);
+    EXPECT_EQ(TimesLogged("Should not attach mono service EnemyMoveHandler on scene"), 0);
+}
+
 TEST_F(Waves, RocksAndGiftBoxesComeEvenlyAndEndTheirWaveByLeaving) {
     WaveData rocks = WaveOf(WaveType::Rock), boxes = WaveOf(WaveType::GiftBox);
     rocks.Rock = {.StartPosition = {0, 6}, .EndPosition = {6, 0}, .Speed = 1, .NumSmall = 5, .Duration = 4};
