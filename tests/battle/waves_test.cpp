@@ -217,32 +217,40 @@ TEST_F(Waves, SwitchingEnemiesReachEachOthersPlaces) {
     EXPECT_THAT(enemies[1]->Position(), Near(0, 1));
 }
 
-TEST_F(Waves, ARandomIdleStaysNearHomeAndWithinTheView) {
+TEST_F(Waves, ARandomIdleStaysNearHomeAndWithinTheScenesBounds) {
     Begin(ModePlay::Boss);
-    const Vec2 corner = Screen::View().max;
-    std::vector<Handle<SceneObject>> enemies;
-    for (int i = 0; i < 10; ++i)
-        enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))->SetPosition(corner);
-    EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Random});
-    Run(1);
-    EXPECT_TRUE(std::ranges::any_of(enemies, [&](const auto& enemy) { return enemy->Position() != corner; }));
-    for (const Handle<SceneObject>& enemy : enemies) {
-        const Vec2 inwards = corner - enemy->Position();
-        EXPECT_THAT((std::array{inwards.x, inwards.y}), Each(AllOf(Ge(0), Le(1))));
+    // Sideways the bounds reach past the view (the half height over the aspect of a portrait view), so an enemy at the
+    // side may swing out by as much as a step; at the bottom they are the view's edge.
+    const Rect view = Screen::View();
+    const Vec2 bounds = EnemyMoveHandler::Instance().smallSceneSize;
+    EXPECT_THAT(bounds, Near(view.max.y * view.max.y / view.max.x, view.max.y));
+    for (const Vec2& home : {Vec2{view.max.x, 0}, Vec2{-view.max.x, view.min.y}}) {
+        std::vector<Handle<SceneObject>> enemies;
+        for (int i = 0; i < 10; ++i)
+            enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))->SetPosition(home);
+        EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Random});
+        float furthestOut = 0;
+        for (int step = 0; step < 8; ++step) {
+            Run(0.25f);
+            for (const Handle<SceneObject>& enemy : enemies) {
+                const Vec2 away = enemy->Position() - home;
+                EXPECT_THAT((std::array{std::abs(away.x), std::abs(away.y)}), Each(Le(1 + 1e-4f)));
+                EXPECT_GE(enemy->Position().y, -bounds.y - 1e-4f);
+                furthestOut = std::max(furthestOut, std::abs(enemy->Position().x) - view.max.x);
+            }
+        }
+        EXPECT_GT(furthestOut, 0.1f) << "held within the view";
     }
 }
 
-// A formation's top corners lie just below the score and the pause button: an enemy idling from there goes no higher
-// or further out, where it would sit half out of the view, under the pause button.
-TEST_F(Waves, ARandomIdleKeepsWithinTheScenesBoundsAndWholeInViewBelowTheTopBar) {
+// A formation's top corners lie just below the score and the pause button: an enemy idling from there goes no higher,
+// where the pause button would hide it.
+TEST_F(Waves, ARandomIdleKeepsBelowTheTopBar) {
     Begin(ModePlay::Boss);
     const Rect view = Screen::View();
-    // The scene's own bounds reach past the sides and up to the top edge, under the score and the pause button, where
-    // an enemy of the top row would idle hidden.
-    const Vec2 bounds = EnemyMoveHandler::Instance().smallSceneSize;
-    EXPECT_THAT(bounds, Near(view.max.y * view.max.y / view.max.x, view.max.y));
-    EXPECT_GT(bounds.x, view.max.x);
-    const Vec2 corner = view.max - Vec2{0.5f, 1};
+    // The scene's own bounds reach up to the top edge, under the score and the pause button.
+    EXPECT_THAT(EnemyMoveHandler::Instance().smallSceneSize.y, testing::FloatEq(view.max.y));
+    const Vec2 corner = view.max - Vec2{0.9f, 1};
     std::vector<Handle<SceneObject>> enemies;
     for (int i = 0; i < 10; ++i)
         enemies.emplace_back(EnemyPool::Instance()->SpawnEnemy(Unarmed))
@@ -250,11 +258,21 @@ TEST_F(Waves, ARandomIdleKeepsWithinTheScenesBoundsAndWholeInViewBelowTheTopBar)
     EnemyMoveHandler::Instance().SetMoveEnd(enemies, {.IdleType = IdleType::Random});
     for (int step = 0; step < 8; ++step) {
         Run(0.5f);
-        for (const Handle<SceneObject>& enemy : enemies) {
-            EXPECT_LE(std::abs(enemy->Position().x), view.max.x - 0.4f + 1e-4f);
+        for (const Handle<SceneObject>& enemy : enemies)
             EXPECT_LE(enemy->Position().y, view.max.y - 0.9f + 1e-4f);
-        }
     }
+}
+
+// The idle motion's own destroy hook takes the place of its service's: a duplicate that goes leaves the first
+// registered, so the next access neither looks the scene over nor warns that it found one placed there.
+TEST_F(Waves, ADuplicateIdleMotionThatGoesLeavesTheFirstRegistered) {
+    Begin(ModePlay::Boss);
+    EnemyMoveHandler& first = EnemyMoveHandler::Instance();
+    Scene::Root().AddChild("Duplicate").Add<EnemyMoveHandler>();
+    Step();
+    EXPECT_FALSE(Scene::FindObject("Duplicate"));
+    EXPECT_EQ(&EnemyMoveHandler::Instance(), &first);
+    EXPECT_EQ(TimesLogged("Should not attach mono service EnemyMoveHandler on scene"), 0);
 }
 
 TEST_F(Waves, RocksAndGiftBoxesComeEvenlyAndEndTheirWaveByLeaving) {

@@ -8,16 +8,13 @@
 namespace Brantle {
 namespace {
 
-/// Beside the scene's own bounds, an enemy also keeps whole in the view: clear of the sides, and below the score and
-/// the pause button along the top. The scene's bounds alone reach past the sides (the size over the aspect of a
-/// portrait view) and up to the top edge, where the interface hides an enemy idling in a top corner.
+/// Within the scene's bounds, and below the score and the pause button along the top: the bounds reach up to the
+/// top edge, where the pause button would hide an enemy idling from a top corner.
 Vec2 RandomSpotNear(Vec2 position, Vec2 smallSceneSize) {
-    constexpr float Side = 0.4f, Top = 0.9f;
-    const Vec2 view = Camera::HalfSize();
-    const float right = std::min(smallSceneSize.x, view.x - Side), top = std::min(smallSceneSize.y, view.y - Top);
-    const float bottom = std::max(-smallSceneSize.y, -view.y);
-    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -right, right),
-            std::clamp(position.y + Random::Range(-1.0f, 1.0f), bottom, top)};
+    constexpr float Top = 0.9f;
+    const float top = std::min(smallSceneSize.y, Camera::HalfSize().y - Top);
+    return {std::clamp(position.x + Random::Range(-1.0f, 1.0f), -smallSceneSize.x, smallSceneSize.x),
+            std::clamp(position.y + Random::Range(-1.0f, 1.0f), -smallSceneSize.y, top)};
 }
 
 } // namespace
