@@ -113,13 +113,14 @@ TEST_F(MenusTest, MessagesWaitTheirTurnAndKeepTheirForm) {
     popup.StartAnnounce({.Description = "一"}, true);
     popup.StartAnnounce("钻石不足", TypeReward::Gem, true);
     popup.StartAnnounce({.Main = "三", .Sprite = Theme::Icon("gem"), .Infor = "第10波", .BackBtnDes = "收下"}, true);
-    popup.StartAnnounce({.Description = "插队", .Number = 5}, false);
-    // A message that waited keeps the text under its picture and its button's caption.
-    for (const std::vector<const char*>& expected : {std::vector{"x5"}, {"资金不足"}, {"三", "第10波", "收下"}}) {
+    popup.StartAnnounce({.Description = "插队", .Sprite = Theme::Icon("gem"), .Number = 5, .Infor = "第20波"}, false);
+    // A message that waited comes back without the text under its picture and with the usual caption.
+    for (const std::vector<const char*>& expected : {std::vector{"x5", "第20波"}, {"资金不足"}, {"三", "确定"}}) {
         Run(0.5f);
         for (const char* text : expected)
             EXPECT_TRUE(Shows(text)) << text;
-        EXPECT_FALSE(Shows("一"));
+        for (const char* text : {"一", "第10波", "收下"})
+            EXPECT_FALSE(Shows(text)) << text;
         popup.HideToBackToPrePage();
     }
     EXPECT_THAT(Stack(), ElementsAre("HomePage"));

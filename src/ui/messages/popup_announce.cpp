@@ -136,8 +136,10 @@ void PopupAnnounce::TellOfDamage() {
 }
 
 void PopupAnnounce::StartAnnounce(AnnounceData message, bool isWait) {
-    if (isWait && RewardAnnounce->Object().ActiveInHierarchy())
+    if (isWait && RewardAnnounce->Object().ActiveInHierarchy()) {
+        message.Infor = message.BackBtnDes = "";
         return CacheAnnounce.push_back(std::move(message));
+    }
     if (message.TypeLose)
         RewardAnnounce->NotEnoughCurrency(message.Description, missing = *message.TypeLose);
     else

@@ -13,7 +13,7 @@ struct AnnounceData {
     SpriteRef Sprite;
     /// Not shown when it is 0.
     int Number = 0;
-    /// Under the picture, such as a skip item's wave. A message that waits keeps it, and its button's caption.
+    /// Under the picture, such as a skip item's wave. A message that has waited loses this, and its button's caption.
     std::string Infor;
     /// A small picture on the corner of the other.
     SpriteRef ForeignImg;
