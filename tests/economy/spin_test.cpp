@@ -1,10 +1,14 @@
 #include "data/economy/spin/spin_data.h"
 #include "data/economy/weights.h"
+#include "data/tables/endless_data.h"
 #include "economy/spin/spin_page.h"
 #include "platform/host/desktop_host.h"
 #include "support/menus_test.h"
 #include "ui/messages/badges.h"
 #include "ui/messages/popup_announce.h"
+#include "ui/theme.h"
+
+#include <numbers>
 
 namespace {
 
@@ -90,6 +94,35 @@ TEST(SpinWheel, StopsWithTheDrawnSlotsAtTheTop) {
     const std::pair<int, int> multipliers[] = {{0, 0}, {79, 0}, {80, 1}, {94, 1}, {95, 2}, {99, 2}};
     for (const auto& [draw, multiplier] : multipliers)
         EXPECT_EQ(WeightedIndex(SpinPage::MultiplierRates, draw), multiplier) << draw;
+}
+
+// Row i of the table is slot i: clockwise from the top, every 360 / rows degrees, turned to face out, an amount of 1
+// drawn nearer the hub without its number, and only the endless skip telling its wave.
+TEST_F(SpinTest, EachRowHasItsSlotClockwiseFromTheTop) {
+    const auto table = SpinData::Instance();
+    const int rows = int(table->Items.size());
+    const SceneObject& wheel = *page->Object().FindChild("Wheel/Wheel1");
+    ASSERT_EQ(wheel.LocalRotation(), 0);
+    for (int i = 0; i < rows; ++i) {
+        SCOPED_TRACE(i);
+        const SpinItemData& row = table->Items[std::size_t(i)];
+        const SceneObject& slot = *wheel.FindChild(fmt::format("Slot{}", i));
+        const float angle = float(i * SpinPage::SlotStep(rows));
+        const Vec2 at = slot.Get<RectTransform>().AnchoredPosition();
+        const float radius = float(page->Radius) - (row.Number == 1 ? 26.0f : 0.0f);
+        const float radians = angle * std::numbers::pi_v<float> / 180;
+        EXPECT_NEAR(at.x, std::sin(radians) * radius, 0.01f);
+        EXPECT_NEAR(at.y, std::cos(radians) * radius, 0.01f);
+        EXPECT_FLOAT_EQ(slot.LocalRotation(), -angle);
+        EXPECT_EQ(slot.FindChild("Icon")->Get<Image>().Sprite, Theme::Picture(row.Icon));
+        EXPECT_EQ(slot.FindChild("Value")->Get<Label>().Text(), row.Number == 1 ? "" : std::to_string(row.Number));
+        const SceneObject& infor = *slot.FindChild("Infor");
+        EXPECT_EQ(infor.ActiveSelf(), row.Type == AllRewardType::SkipEndless);
+        if (row.Type == AllRewardType::SkipEndless) {
+            EXPECT_EQ(infor.Get<Label>().Text(),
+                      fmt::format("第{}波", EndlessData::Instance()->SkipItems.at(std::size_t(row.ExtendId)).Wave));
+        }
+    }
 }
 
 // Each spin turns clockwise through at least two turns, refuses back and a video while it turns, and pays at its end
