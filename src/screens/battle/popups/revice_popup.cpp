@@ -45,5 +45,13 @@ Routine RevicePopup::Countdown() {
             break;
         co_await RealSeconds(1);
     }
+    // A finger that went down on a way to revive while the offer stood decides it when it lifts: a tap that sank the
+    // button in the last instant would otherwise end the run under it, unpaid.
+    while (isPause || Choosing())
+        co_await NextFrame();
     OnBackClick();
+}
+
+bool RevicePopup::Choosing() const {
+    return _btnCoin->Pressed() || _btnGem->Pressed() || _btnVideo->Pressed();
 }

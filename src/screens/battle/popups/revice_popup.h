@@ -20,6 +20,8 @@ private:
     void OnAttach() override;
     void OnEnable() override { StartCountdown(); }
     Routine Countdown();
+    /// One of the ways to revive is held down.
+    bool Choosing() const;
 
     Handle<PopupPage> host;
     Handle<Label> _txtCountdown;
