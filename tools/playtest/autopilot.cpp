@@ -306,13 +306,18 @@ void Autopilot::NoteDeath() {
         deaths.push_back(nearest->kind);
 }
 
-// Of flying this way for a moment and then holding still. What is near in time weighs most.
+// Of flying this way for a moment and then holding still. What is near in time weighs most. A thumb gets up to speed
+// and stops again only as fast as it can, so a human one reckons with the way that it can really go.
 float Autopilot::Danger(Vec2 here, Vec2 velocity) const {
-    constexpr float Margin = 0.36f, Dash = 0.18f;
+    constexpr float Margin = 0.36f, Dash = 0.18f, Tick = 0.04f;
+    const float braking = ThumbAcceleration * ScreenHeight() * Tick;
+    Vec2 thumb = here, thumbVelocity = fingerVelocity;
     float danger = 0;
     for (int tick = 1; tick <= 14; ++tick) {
-        const float time = float(tick) * 0.04f;
-        const Vec2 self = InAirspace(here + velocity * std::min(time, Dash));
+        const float time = float(tick) * Tick;
+        thumbVelocity = MoveTowards(thumbVelocity, time <= Dash ? velocity : Vec2{}, braking);
+        thumb += thumbVelocity * Tick;
+        const Vec2 self = InAirspace(style == Style::Human ? thumb : here + velocity * std::min(time, Dash));
         for (const Thing& threat : Seen().threats) {
             Vec2 away = self - threat.position - threat.velocity * time;
             if (threat.length != Vec2{})
