@@ -52,6 +52,19 @@ Vec2 InAirspace(Vec2 point) {
 /// Brisk for a thumb that crosses the field and back, but no faster than a beginner's.
 constexpr float SweepCrossingSeconds = 1.5f;
 
+// A person. What the eye sees reaches the thumb a quarter of a second later.
+constexpr int ReactionSteps = Time::StepsPerSecond / 4;
+// A thumb that steers on a phone's glass, some 15 cm tall, drags at up to 9 cm a second and gets there in a fifth of
+// a second: in screen heights, 0.6 a second, and 3 a second squared.
+constexpr float ThumbSpeed = 0.6f, ThumbAcceleration = 3;
+// In world units: how far off it may believe a thing to be, and its aim, which it settles anew every half second.
+constexpr float MisjudgedPosition = 0.12f, MisjudgedAim = 0.3f;
+constexpr int AimSteps = Time::StepsPerSecond / 2;
+
+float ScreenHeight() {
+    return Screen::View().Size().y;
+}
+
 } // namespace
 
 std::string_view Autopilot::NameOf(Killer killer) {
@@ -74,7 +87,12 @@ void Autopilot::Steer() {
     if (aircraft && !aircraft->Object().ActiveInHierarchy() && flying)
         NoteDeath();
     flying.reset();
-    if (!aircraft || !aircraft->Object().ActiveInHierarchy() || Time::Scale() == 0)
+    if (!aircraft || !aircraft->Object().ActiveInHierarchy()) {
+        // What it saw before it was shot down is no help after.
+        pictures.clear();
+        return LiftFinger();
+    }
+    if (Time::Scale() == 0)
         return LiftFinger();
     Look();
     const Vec2 here = aircraft->Position();
@@ -91,22 +109,27 @@ void Autopilot::Steer() {
     }
     if (style == Style::Still)
         return;
-    *finger += (style == Style::Sweeping ? SweepVelocity(here) : ChooseVelocity(here, ChooseGoal(here))) * StepTime;
+    const Vec2 wanted = style == Style::Sweeping ? SweepVelocity(here) : ChooseVelocity(here, ChooseGoal(here));
+    *finger += (style == Style::Human ? Drag(wanted) : wanted) * StepTime;
     InputFeed::PointerMove(Finger, Screen::ToPixel(*finger));
 }
 
 void Autopilot::LiftFinger() {
+    fingerVelocity = {};
     if (const std::optional<Vec2> at = std::exchange(finger, {}))
         InputFeed::PointerUp(Finger, Screen::ToPixel(*at));
 }
 
 void Autopilot::Look() {
-    threats.clear();
-    targets.clear();
-    crushes.clear();
+    const std::size_t kept = style == Style::Human ? ReactionSteps + 1 : 1;
+    while (pictures.size() >= kept)
+        pictures.pop_front();
+    Picture& picture = pictures.emplace_back();
+    auto& [threats, targets, crushes, items] = picture;
     // A crushing boss comes down as wide as all its hostile parts are.
     std::unordered_map<const Boss*, Column> crushing;
     const auto before = std::exchange(lastSeen, {});
+    const auto misjudged = std::exchange(misjudgements, {});
     std::unordered_set<const SceneObject*> searched;
     // Shots stop at a boss's shield, so only what sticks out of it is worth aiming at.
     std::vector<Outline> shields;
@@ -127,7 +150,15 @@ void Autopilot::Look() {
         const Killer kind = layer == BattleLayer::EnemyBullet  ? Killer::Bullet
                             : collider->Tag() == GameTag::Rock ? Killer::Rock
                                                                : Killer::Enemy;
-        const Thing thing{position,
+        Vec2 off;
+        if (style == Style::Human) {
+            const auto known = misjudged.find(collider->Life());
+            off = known != misjudged.end()
+                      ? known->second
+                      : Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)} * MisjudgedPosition;
+            misjudgements[collider->Life()] = off;
+        }
+        const Thing thing{position + off,
                           last == before.end() ? Vec2{} : (position - last->second) / StepTime,
                           circle ? circle->Radius : 1,
                           {},
@@ -148,6 +179,19 @@ void Autopilot::Look() {
     }
     for (const auto& [boss, column] : crushing)
         crushes.push_back(column);
+    for (const ItemBase* item : ItemPool::Instance()->Object().FindAllInChildren<ItemBase>(SceneObject::Among::Active))
+        items.push_back(item->Position());
+}
+
+const Autopilot::Picture& Autopilot::Seen() const {
+    return pictures.front();
+}
+
+Vec2 Autopilot::Drag(Vec2 wanted) {
+    const float height = ScreenHeight();
+    fingerVelocity = MoveTowards(fingerVelocity, MoveTowards({}, wanted, ThumbSpeed * height),
+                                 ThumbAcceleration * height * StepTime);
+    return fingerVelocity;
 }
 
 // A warning line counts as much as the beam that follows it.
@@ -156,19 +200,20 @@ void Autopilot::NoteBeams(const SceneObject& owner, Vec2 velocity) {
         if (!Kills(*line))
             continue;
         const Vec2 direction = Normalized(Rotated(line->Points[1], line->Object().Rotation()));
-        threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f, Killer::Beam});
+        pictures.back().threats.push_back({line->Position(), velocity, 0.2f, direction * 15.0f, Killer::Beam});
     }
 }
 
-Vec2 Autopilot::ChooseGoal(Vec2 here) const {
-    for (const ItemBase* item : ItemPool::Instance()->Object().FindAllInChildren<ItemBase>(SceneObject::Among::Active))
-        if (item->Position().y < -0.5f && item->Position().y > Airspace.min.y)
-            return OutOfCrushes(here, InAirspace(item->Position()));
+Vec2 Autopilot::ChooseGoal(Vec2 here) {
+    const Picture& seen = Seen();
+    for (const Vec2& item : seen.items)
+        if (item.y < -0.5f && item.y > Airspace.min.y)
+            return OutOfCrushes(here, InAirspace(item));
 
     constexpr float ShotSpeed = 13;
     Vec2 goal{0, HomeY};
     float easiest = INFINITY;
-    for (const Thing& target : targets) {
+    for (const Thing& target : seen.targets) {
         const float above = target.position.y - here.y;
         const float x = target.position.x + target.velocity.x * above / ShotSpeed;
         if (const float effort = std::abs(x - here.x) + 0.2f * above; above > 0.8f && effort < easiest) {
@@ -176,9 +221,16 @@ Vec2 Autopilot::ChooseGoal(Vec2 here) const {
             goal.x = x;
         }
     }
+    if (style == Style::Human) {
+        if (aimErrorSteps-- <= 0) {
+            aimError = random.Range(-MisjudgedAim, MisjudgedAim);
+            aimErrorSteps = AimSteps;
+        }
+        goal.x += aimError;
+    }
     // What has come down past the aircraft goes back up the way it came: keep out of its column.
     constexpr float Clearance = 1;
-    for (const Thing& below : targets)
+    for (const Thing& below : seen.targets)
         if (const float reach = below.radius + Clearance;
             below.position.y < here.y && std::abs(below.position.x - goal.x) < reach)
             goal.x = below.position.x + (below.position.x > 0 ? -reach : reach);
@@ -189,7 +241,7 @@ Vec2 Autopilot::ChooseGoal(Vec2 here) const {
 // that has room, until it is home again.
 Vec2 Autopilot::OutOfCrushes(Vec2 here, Vec2 goal) const {
     constexpr float Clearance = 0.55f;
-    for (const Column& column : crushes) {
+    for (const Column& column : Seen().crushes) {
         const float left = column.left - Clearance, right = column.right + Clearance;
         if (goal.x <= left || goal.x >= right)
             continue;
@@ -201,7 +253,8 @@ Vec2 Autopilot::OutOfCrushes(Vec2 here, Vec2 goal) const {
 }
 
 Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) {
-    const Vec2 direct = MoveTowards({}, (goal - here) * 8.0f, TopSpeed);
+    const float topSpeed = style == Style::Human ? ThumbSpeed * ScreenHeight() : TopSpeed;
+    const Vec2 direct = MoveTowards({}, (goal - here) * 8.0f, topSpeed);
     ++steered;
     if (Danger(here, direct) == 0)
         return direct;
@@ -218,7 +271,7 @@ Vec2 Autopilot::ChooseVelocity(Vec2 here, Vec2 goal) {
     };
     consider({});
     for (int degrees = 0; degrees < 360; degrees += 30)
-        for (const float speed : {TopSpeed / 3, TopSpeed})
+        for (const float speed : {topSpeed / 3, topSpeed})
             consider(DirectionOf(float(degrees)) * speed);
     return best;
 }
@@ -240,7 +293,7 @@ Vec2 Autopilot::SweepVelocity(Vec2 here) {
 void Autopilot::NoteDeath() {
     const Thing* nearest = nullptr;
     float closest = INFINITY;
-    for (const Thing& threat : threats) {
+    for (const Thing& threat : pictures.back().threats) {
         Vec2 away = *flying - threat.position - threat.velocity * StepTime;
         if (threat.length != Vec2{})
             away -= threat.length * Clamp01(Dot(away, threat.length) / Dot(threat.length, threat.length));
@@ -253,14 +306,19 @@ void Autopilot::NoteDeath() {
         deaths.push_back(nearest->kind);
 }
 
-// Of flying this way for a moment and then holding still. What is near in time weighs most.
+// Of flying this way for a moment and then holding still. What is near in time weighs most. A thumb gets up to speed
+// and stops again only as fast as it can, so a human one reckons with the way that it can really go.
 float Autopilot::Danger(Vec2 here, Vec2 velocity) const {
-    constexpr float Margin = 0.36f, Dash = 0.18f;
+    constexpr float Margin = 0.36f, Dash = 0.18f, Tick = 0.04f;
+    const float braking = ThumbAcceleration * ScreenHeight() * Tick;
+    Vec2 thumb = here, thumbVelocity = fingerVelocity;
     float danger = 0;
     for (int tick = 1; tick <= 14; ++tick) {
-        const float time = float(tick) * 0.04f;
-        const Vec2 self = InAirspace(here + velocity * std::min(time, Dash));
-        for (const Thing& threat : threats) {
+        const float time = float(tick) * Tick;
+        thumbVelocity = MoveTowards(thumbVelocity, time <= Dash ? velocity : Vec2{}, braking);
+        thumb += thumbVelocity * Tick;
+        const Vec2 self = InAirspace(style == Style::Human ? thumb : here + velocity * std::min(time, Dash));
+        for (const Thing& threat : Seen().threats) {
             Vec2 away = self - threat.position - threat.velocity * time;
             if (threat.length != Vec2{})
                 away -= threat.length * Clamp01(Dot(away, threat.length) / Dot(threat.length, threat.length));

@@ -1,10 +1,13 @@
 // Flies the aircraft as a player does, with one finger: it dodges what it sees, collects items and lines up on targets.
-// Cruder ones stand for a beginner: one that never moves, and one that sweeps from side to side without looking.
+// A human one does the same as a person can: late, with a finger's speed, and not quite where things are. Cruder ones
+// stand for a beginner: one that never moves, and one that sweeps from side to side without looking.
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -21,12 +24,16 @@ public:
         Still,
         /// Sweeps steadily across the field and back, neither aiming nor dodging.
         Sweeping,
+        /// Aims and dodges as a person does: on what the field showed a reaction time ago, with the speed and the
+        /// acceleration of a thumb's drag, and misjudging where things are by a little.
+        Human,
     };
     /// What touched the aircraft as it died.
     enum class Killer { Bullet, Beam, Enemy, Rock };
     static std::string_view NameOf(Killer killer);
 
-    explicit Autopilot(Style style = Style::Aiming) : style(style) {}
+    /// The seed draws a human one's misjudgements.
+    explicit Autopilot(Style style = Style::Aiming, std::uint64_t seed = 1) : style(style), random(seed) {}
 
     /// Feeds the finger's events for the coming step.
     void Steer();
@@ -51,9 +58,21 @@ private:
         float left = INFINITY, right = -INFINITY;
     };
 
+    /// What one look at the field showed.
+    struct Picture {
+        std::vector<Thing> threats, targets;
+        std::vector<Column> crushes;
+        /// Where the items worth collecting are.
+        std::vector<Vec2> items;
+    };
+
     void Look();
     void NoteBeams(const SceneObject& owner, Vec2 velocity);
-    Vec2 ChooseGoal(Vec2 here) const;
+    /// What the decisions are taken on: the latest look, or a human one's from a reaction time ago.
+    const Picture& Seen() const;
+    /// A human one's finger, which speeds up and slows down as a thumb does.
+    Vec2 Drag(Vec2 wanted);
+    Vec2 ChooseGoal(Vec2 here);
     Vec2 OutOfCrushes(Vec2 here, Vec2 goal) const;
     Vec2 ChooseVelocity(Vec2 here, Vec2 goal);
     float Danger(Vec2 here, Vec2 velocity) const;
@@ -61,6 +80,7 @@ private:
     void NoteDeath();
 
     Style style = Style::Aiming;
+    RandomSource random;
     int steered = 0, dodged = 0;
     std::vector<Killer> deaths;
     /// Where the aircraft was in the last step that it flew, if it did.
@@ -68,10 +88,16 @@ private:
     /// Where the sweep has got to, across the airspace, and which way it goes.
     std::optional<float> sweepX;
     float sweepDirection = 1;
-    std::vector<Thing> threats, targets;
-    std::vector<Column> crushes;
+    /// The latest look last.
+    std::deque<Picture> pictures;
     /// By the colliders' lives.
     std::unordered_map<std::uint64_t, Vec2> lastSeen;
-    /// In the world, while it is down.
+    /// How far off a human one believes each thing to be: the same for as long as it sees the thing.
+    std::unordered_map<std::uint64_t, Vec2> misjudgements;
+    /// Where a human one's aim is off, and for how many more steps.
+    float aimError = 0;
+    int aimErrorSteps = 0;
+    /// In the world, while it is down, and how fast it moves.
     std::optional<Vec2> finger;
+    Vec2 fingerVelocity;
 };

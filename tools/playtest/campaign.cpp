@@ -534,7 +534,7 @@ private:
 
     /// The first start takes a new player through a battle of its own, which is none of the campaign's levels.
     void Tutorial() {
-        driver.SetAutopilot(true);
+        driver.SetAutopilot(true, options.human ? Autopilot::Style::Human : Autopilot::Style::Aiming);
         const auto done = [] {
             return TutorialController::Instance().CheckHasKey(TutorialKey::OpenBox) && !Shows("OpenedPanel") &&
                    !Shows("Tutorial/Screen") && Scene::Name() == SceneName::Menus;
@@ -609,6 +609,7 @@ private:
         int deaths = 0;
         driver.SetAutopilot(true, options.still   ? Autopilot::Style::Still
                                   : options.sweep ? Autopilot::Style::Sweeping
+                                  : options.human ? Autopilot::Style::Human
                                                   : Autopilot::Style::Aiming);
         std::vector<std::string> waves;
         const auto over = [] { return Shows("任务完成") || Shows("任务失败"); };

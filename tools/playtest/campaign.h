@@ -13,6 +13,8 @@ struct CampaignOptions {
     bool still = false;
     /// Flies with one that sweeps from side to side and neither aims nor dodges, as a careless beginner does.
     bool sweep = false;
+    /// Flies with one that reacts, steers and judges no better than a person.
+    bool human = false;
     /// The last level to clear.
     int to = 78;
     /// More tries at one level than this, and it gives up.

@@ -24,7 +24,7 @@ int StepsIn(float seconds) {
 
 } // namespace
 
-Driver::Driver(std::uint64_t seed) : folder(fs::temp_directory_path() / "ardentia-playtest-XXXXXX") {
+Driver::Driver(std::uint64_t seed) : folder(fs::temp_directory_path() / "ardentia-playtest-XXXXXX"), seed(seed) {
     if (!mkdtemp(folder.data()))
         throw std::system_error(errno, std::generic_category(), folder);
     Log::Divert([this](Log::Level level, std::string_view line) {
@@ -92,7 +92,8 @@ void Driver::Background(TimeSpan away) {
 void Driver::SetAutopilot(bool on, Autopilot::Style style) {
     if (autopilot)
         autopilot->LiftFinger();
-    autopilot = on ? std::optional(Autopilot(style)) : std::nullopt;
+    // Drawn afresh for each battle, which starts at a step of its own.
+    autopilot = on ? std::optional(Autopilot(style, seed << 32 ^ std::uint64_t(steps))) : std::nullopt;
 }
 
 void Driver::Step() {

@@ -23,7 +23,7 @@ public:
 
     /// For the next start.
     RuntimeOptions Options;
-    /// Flies every battle from now on, or lets go.
+    /// Flies every battle from now on, or lets go. A human one misjudges by the seed and the step.
     void SetAutopilot(bool on, Autopilot::Style style = Autopilot::Style::Aiming);
     /// The one that flies, if any.
     const Autopilot* Pilot() const { return autopilot ? &*autopilot : nullptr; }
@@ -71,6 +71,7 @@ private:
     std::optional<Display> display;
     std::optional<Runtime> runtime;
     std::optional<Autopilot> autopilot;
+    std::uint64_t seed;
     std::int64_t steps = 0;
     std::optional<Vec2> pressed;
     ScreenCapture::Server captures;

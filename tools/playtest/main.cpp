@@ -49,9 +49,9 @@ int Gallery(const ScriptOptions& options, const std::string& filter) {
     return !made;
 }
 
-int Monkey(std::uint64_t seed, float minutes, int cleared) {
+int Monkey(std::uint64_t seed, float minutes, int cleared, bool human) {
     MonkeyFigures figures;
-    const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes, cleared); });
+    const bool clean = Succeeds([&] { figures = PlayMonkey(seed, minutes, cleared, human); });
     fmt::print("seed={} actions={} screens={} failed={}\npages={}\n", seed, figures.actions, figures.screens,
                int(!clean), fmt::join(figures.pages, ","));
     return !clean;
@@ -135,11 +135,14 @@ int main(int argc, char** argv) {
     monkey->add_option("--minutes", minutes, "Of game time");
     int cleared = 0;
     monkey->add_option("--cleared", cleared, "Starts from a save that has cleared this many levels");
+    bool humanMonkey = false;
+    monkey->add_flag("--human", humanMonkey, "Fly, when it flies, as a person does");
     CampaignOptions campaign;
     auto* campaignMode = app.add_subcommand("campaign", "Play the whole campaign from a fresh save by taps");
     campaignMode->add_option("--seed", campaign.seed);
     campaignMode->add_flag("--still", campaign.still, "Fly with an autopilot that never moves");
     campaignMode->add_flag("--sweep", campaign.sweep, "Fly with one that sweeps from side to side without looking");
+    campaignMode->add_flag("--human", campaign.human, "Fly with one that reacts, steers and judges as a person does");
     campaignMode->add_option("--to", campaign.to, "The last level to clear")->check(CLI::Range(1, 78));
     campaignMode->add_option("--attempts", campaign.attempts, "At one level, before it gives up");
     ShopperOptions shopper;
@@ -165,6 +168,6 @@ int main(int argc, char** argv) {
     if (*run)
         return Run(scripts, options);
     if (*monkey)
-        return Monkey(seed, minutes, cleared);
+        return Monkey(seed, minutes, cleared, humanMonkey);
     return *check ? Check() : Gallery(options, filter);
 }

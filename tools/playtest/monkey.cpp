@@ -29,7 +29,8 @@ std::string CurrentScreen() {
 
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : driver(seed), random(seed) {}
+    Monkey(std::uint64_t seed, bool human)
+        : driver(seed), random(seed), pilot(human ? Autopilot::Style::Human : Autopilot::Style::Aiming) {}
 
     MonkeyFigures Play(float minutes, int cleared) {
         if (cleared > 0) {
@@ -56,7 +57,7 @@ private:
         else if (roll < 6)
             Calendar::Jump(AnyWhile());
         else if (roll < 14)
-            driver.SetAutopilot(roll % 2 == 0);
+            driver.SetAutopilot(roll % 2 == 0, pilot);
         else if (roll < 26)
             driver.PressKey(Key::Back);
         else if (roll < 60)
@@ -96,6 +97,7 @@ private:
 
     Driver driver;
     RandomSource random;
+    Autopilot::Style pilot;
     std::set<std::string> seen, pages;
     std::string screen;
     std::int64_t arrived = 0;
@@ -103,6 +105,6 @@ private:
 
 } // namespace
 
-MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared) {
-    return Monkey(seed).Play(minutes, cleared);
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared, bool human) {
+    return Monkey(seed, human).Play(minutes, cleared);
 }

@@ -16,5 +16,5 @@ struct MonkeyFigures {
 
 /// Throws a Failure on a logged error, a negative balance, or a screen that it can't leave.
 /// With `cleared` above 0 the tutorial is behind the player and the campaign cleared so far, which opens the side
-/// modes.
-MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared = 0);
+/// modes. With `human` its autopilot, when it turns it on, flies as a person does.
+MonkeyFigures PlayMonkey(std::uint64_t seed, float minutes, int cleared = 0, bool human = false);

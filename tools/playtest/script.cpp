@@ -156,9 +156,11 @@ private:
             {"back", [&] { Back(); }},
             {"autopilot",
              [&] {
-                 const bool off = words.Take("off"), still = words.Take("still"), sweep = words.Take("sweep");
+                 const bool off = words.Take("off"), still = words.Take("still"), sweep = words.Take("sweep"),
+                            human = words.Take("human");
                  driver.SetAutopilot(!off, still   ? Autopilot::Style::Still
                                            : sweep ? Autopilot::Style::Sweeping
+                                           : human ? Autopilot::Style::Human
                                                    : Autopilot::Style::Aiming);
              }},
             {"fly", [&] { Fly(words); }},
