@@ -127,7 +127,9 @@ void TestMenu::ShowHideMenuTest() {
 }
 
 void TestMenu::IncreasePlayerBulletLevel() {
-    PlayerController::Instance->SetPlayerBulletLevel(PlayerController::Instance->PlayerBulletLevel() + 1);
+    // At the top level the key does nothing, the HUD included.
+    if (const int level = PlayerController::Instance->PlayerBulletLevel(); level <= 9)
+        PlayerController::Instance->SetPlayerBulletLevel(level + 1);
 }
 
 void TestMenu::DecreasePlayerBulletLevel() {
