@@ -14,6 +14,8 @@ void Player4Attack::AddNewRockets(PlayerRocket& rocket) {
 
 SceneObject& Player4Attack::Shoot(const BulletPositionInfor& entry, float scale) {
     SceneObject& rocket = PlayerAttack::Shoot(entry, scale);
+    // The rockets' damage takes no factor.
+    rocket.Get<PlayerBullet>().SetDamage(Damage * entry.DamScale);
     rocket.Get<PlayerRocket>().Init();
     AddNewRockets(rocket.Get<PlayerRocket>());
     return rocket;
