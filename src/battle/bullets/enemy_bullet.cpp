@@ -73,12 +73,12 @@ void EnemyHorizonBullet::Update() {
 
 void BulletChangeSpeed::SetDirect(Vec2 direction, bool /*isNormalize*/) {
     EnemyBulletMoveDirect::SetDirect(direction, true);
-    currentSpeed = MoveSpeed;
+    _currentSpeed = MoveSpeed;
     timer = 0;
 }
 
 void BulletChangeSpeed::SetSpeed(float newSpeed) {
-    MoveSpeed = currentSpeed = newSpeed;
+    MoveSpeed = _currentSpeed = newSpeed;
     change = {.changeTime = 0.25f, .changeSpeed = 0.1f, .limit = 2, .changeType = ChangeType::Slow};
 }
 
@@ -88,12 +88,12 @@ void BulletChangeSpeed::OnEnable() {
 }
 
 void BulletChangeSpeed::Update() {
-    Object().Move(MoveDirect * (Time::Delta() * currentSpeed));
+    Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
     DespawnOutsideField();
     timer += Time::Delta();
     const auto sign = float(change.changeType);
-    if (Time::Delta() > 0 && timer > change.changeTime && (change.limit - currentSpeed) * sign > 0)
-        currentSpeed += change.changeSpeed * sign;
+    if (Time::Delta() > 0 && timer > change.changeTime && (change.limit - _currentSpeed) * sign > 0)
+        _currentSpeed += change.changeSpeed * sign;
 }
 
 void EnemyLaserBullet::Update() {

@@ -114,15 +114,15 @@ void TestMenu::CheckCode() {
     const std::string& code = Settings::Current().DebugCode;
     if (!Settings::IsDebugCodeForm(code) || InputField->Text() != code)
         return;
-    Player().DebugTest = isDebug = !IsDebug();
-    Saved::WriteInt(Mixcode, isDebug);
+    Player().DebugTest = _isDebug = !IsDebug();
+    Saved::WriteInt(Mixcode, _isDebug);
     InputField->SetText("");
-    toggle->Object().SetActive(isDebug);
+    toggle->Object().SetActive(_isDebug);
     TestGroup->SetActive(false);
 }
 
 void TestMenu::ShowHideMenuTest() {
-    if (isDebug)
+    if (_isDebug)
         TestGroup->SetActive(!TestGroup->ActiveSelf());
 }
 
