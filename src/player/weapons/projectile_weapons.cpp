@@ -16,7 +16,6 @@ SceneObject& Player4Attack::Shoot(const BulletPositionInfor& entry, float scale)
     SceneObject& rocket = PlayerAttack::Shoot(entry, scale);
     // The rockets' damage takes no factor.
     rocket.Get<PlayerBullet>().SetDamage(Damage * entry.DamScale);
-    rocket.Get<PlayerRocket>().Init();
     AddNewRockets(rocket.Get<PlayerRocket>());
     return rocket;
 }
