@@ -79,7 +79,7 @@ void BulletChangeSpeed::SetDirect(Vec2 direction, bool /*isNormalize*/) {
 
 void BulletChangeSpeed::SetSpeed(float newSpeed) {
     MoveSpeed = _currentSpeed = newSpeed;
-    change = {.changeTime = 0.25f, .changeSpeed = 0.1f, .limit = 2, .changeType = ChangeType::Slow};
+    change = {._changeTime = 0.25f, ._changeSpeed = 0.1f, ._limit = 2, ._changeType = ChangeType::Slow};
 }
 
 void BulletChangeSpeed::OnEnable() {
@@ -91,9 +91,9 @@ void BulletChangeSpeed::Update() {
     Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
     DespawnOutsideField();
     timer += Time::Delta();
-    const auto sign = float(change.changeType);
-    if (Time::Delta() > 0 && timer > change.changeTime && (change.limit - _currentSpeed) * sign > 0)
-        _currentSpeed += change.changeSpeed * sign;
+    const auto sign = float(change._changeType);
+    if (Time::Delta() > 0 && timer > change._changeTime && (change._limit - _currentSpeed) * sign > 0)
+        _currentSpeed += change._changeSpeed * sign;
 }
 
 void EnemyLaserBullet::Update() {

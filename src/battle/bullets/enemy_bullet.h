@@ -92,9 +92,9 @@ public:
     enum class ChangeType { Slow = -1, Fast = 1 };
 
     struct Change {
-        /// After `changeTime`, the speed moves by `changeSpeed` a step towards `limit`.
-        float changeTime = 0, changeSpeed = 0, limit = 0;
-        ChangeType changeType = ChangeType::Slow;
+        /// After `_changeTime`, the speed moves by `_changeSpeed` a step towards `_limit`.
+        float _changeTime = 0, _changeSpeed = 0, _limit = 0;
+        ChangeType _changeType = ChangeType::Slow;
     };
 
     explicit BulletChangeSpeed(Change change) : change(change) { MoveDirect = {0, -1}; }
