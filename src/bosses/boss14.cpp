@@ -145,12 +145,12 @@ void EnemyBoss14Minion::Summoned(Boss14& boss, float hp) {
     Hp = CurHp = hp;
     if (!_boss)
         _boss = boss;
-    isSummoning = true;
+    _isSummoning = true;
     NoDam = false;
 }
 
 void EnemyBoss14Minion::OnKilled() {
-    if (isSummoning && _boss)
+    if (_isSummoning && _boss)
         _boss->KilledSummon(Object());
 }
 

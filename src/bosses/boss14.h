@@ -57,7 +57,7 @@ protected:
 private:
     void OnKilled();
 
-    bool isSummoning = false;
+    bool _isSummoning = false;
     Handle<Boss14> _boss;
 };
 

@@ -3,6 +3,7 @@
 #include "battle/enemies/enemy_attack.h"
 #include "battle/game_config.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "hostiles_fixture.h"
 
 #include <set>
@@ -195,6 +196,25 @@ TEST_F(Bullets, OneStaysOnTheEdgeLeavesBeyondItAndComesBackAtItsOwnSpeed) {
         Step();
         EXPECT_EQ(InUse<EnemyBulletPool>(), 0);
     }
+}
+
+TEST_F(Bullets, TheFieldReachesPastTheViewOfEveryScreenShape) {
+    // The authored field is smaller than the tall and the wide views: bullets would go in sight of the player.
+    GameConfig& field = GameConfig::Instance();
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {720, 960}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        Screen::Resize(width, height);
+        field.FitFieldToView();
+        const Vec2 corner = Screen::View().max;
+        EXPECT_FALSE(field.OutsideField(corner));
+        EXPECT_FALSE(field.OutsideField(-corner));
+        EXPECT_GE(field.BulletMoveRangX, 3.4f);
+        EXPECT_GE(field.BulletMoveRangY, 6);
+    }
+    Screen::Resize(Screen::DefaultWidth, Screen::DefaultHeight);
+    field.FitFieldToView();
+    EXPECT_EQ(field.BulletMoveRangX, 3.4f);
+    EXPECT_EQ(field.BulletMoveRangY, 6);
 }
 
 TEST_F(Bullets, CirclingAndTurningOnesKeepTheirCurves) {

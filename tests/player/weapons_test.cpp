@@ -165,14 +165,27 @@ TEST_F(Weapons, AWeaponWithoutPatternsHasFiftySecondsOfSuperMode) {
     EXPECT_EQ(weapon.GetSuperTime(), 50);
 }
 
-TEST_F(Weapons, AChangeOfShipEndsTheOldSuperBeamAndStartsTheNewSuperMode) {
+TEST_F(Weapons, AChangeOfShipEndsTheOldSuperBeamAndStartsTheNewSuperModeOnTheTimeLeft) {
     Choose(Prism, 5);
     Choose(Falcon, 5);
     Fly();
     Plane().SetSuper();
+    const float seconds = Plane().CurPlayer->GetSuperTime();
+    Run(seconds - 2);
     Plane().ChangePlayer(Prism);
     EXPECT_EQ(Beams().size(), 5u);
-    Run(8);
+    // Back on a ship whose super mode fires a beam: the beam that hurts is drawn.
+    Plane().ChangePlayer(Falcon);
+    EXPECT_EQ(Beams().size(), 1u);
+    const EnemyBase& enemy = PlaceEnemy({0, -1});
+    Run(0.5f);
+    EXPECT_GT(DamageTo(enemy), 0);
+    EXPECT_EQ(Beams().size(), 1u);
+    EnemyPool::Instance()->DespawnAll();
+    Plane().ChangePlayer(Prism);
+    // The changes don't start the time again.
+    Run(1.6f);
+    EXPECT_FALSE(Plane().IsSuper);
     EXPECT_EQ(Beams().size(), 2u);
     Plane().ChangePlayer(Falcon);
     EXPECT_THAT(Beams(), IsEmpty());

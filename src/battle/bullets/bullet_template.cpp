@@ -27,8 +27,8 @@ struct BulletRecord {
     void Fields(Archive& archive) {
         archive("Picture", Picture)("Pointed", Pointed)("Radius", Radius)("Speed", Speed)("Move", Move);
         archive("SpeedRotate", SpeedRotate)("RotateMass", RotateMass)("HomingTime", HomingTime);
-        archive("ChangeTime", Change.changeTime)("ChangeSpeed", Change.changeSpeed)("Limit", Change.limit)(
-            "ChangeType", Change.changeType);
+        archive("ChangeTime", Change._changeTime)("ChangeSpeed", Change._changeSpeed)("Limit", Change._limit)(
+            "ChangeType", Change._changeType);
         archive("Trail", Trail)("TrailLength", TrailLength);
         archive("IsAoe", IsAoe)("AliveTime", AliveTime)("BlowEffect", BlowEffect);
         archive("MaxRadius", MaxRadius)("GrowSpeed", GrowSpeed);

@@ -73,13 +73,13 @@ void EnemyHorizonBullet::Update() {
 
 void BulletChangeSpeed::SetDirect(Vec2 direction, bool /*isNormalize*/) {
     EnemyBulletMoveDirect::SetDirect(direction, true);
-    currentSpeed = MoveSpeed;
+    _currentSpeed = MoveSpeed;
     timer = 0;
 }
 
 void BulletChangeSpeed::SetSpeed(float newSpeed) {
-    MoveSpeed = currentSpeed = newSpeed;
-    change = {.changeTime = 0.25f, .changeSpeed = 0.1f, .limit = 2, .changeType = ChangeType::Slow};
+    MoveSpeed = _currentSpeed = newSpeed;
+    change = {._changeTime = 0.25f, ._changeSpeed = 0.1f, ._limit = 2, ._changeType = ChangeType::Slow};
 }
 
 void BulletChangeSpeed::OnEnable() {
@@ -88,12 +88,12 @@ void BulletChangeSpeed::OnEnable() {
 }
 
 void BulletChangeSpeed::Update() {
-    Object().Move(MoveDirect * (Time::Delta() * currentSpeed));
+    Object().Move(MoveDirect * (Time::Delta() * _currentSpeed));
     DespawnOutsideField();
     timer += Time::Delta();
-    const auto sign = float(change.changeType);
-    if (Time::Delta() > 0 && timer > change.changeTime && (change.limit - currentSpeed) * sign > 0)
-        currentSpeed += change.changeSpeed * sign;
+    const auto sign = float(change._changeType);
+    if (Time::Delta() > 0 && timer > change._changeTime && (change._limit - _currentSpeed) * sign > 0)
+        _currentSpeed += change._changeSpeed * sign;
 }
 
 void EnemyLaserBullet::Update() {

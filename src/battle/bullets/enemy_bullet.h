@@ -18,17 +18,17 @@ public:
     virtual void SetDirect(Vec2 direction, bool isNormalize);
     virtual void SetDirect(float angle);
     virtual void SetSpeed(float newSpeed) { MoveSpeed = newSpeed; }
-    void ResetMoveSpeed() { MoveSpeed = baseSpeed; }
+    void ResetMoveSpeed() { MoveSpeed = _baseSpeed; }
 
 protected:
-    void Wake() override { baseSpeed = MoveSpeed; }
+    void Wake() override { _baseSpeed = MoveSpeed; }
     void OnEnable() override { ResetMoveSpeed(); }
     void Update() override { DespawnOutsideField(); }
     /// Every kind of flight ends once it has left the field.
     void DespawnOutsideField();
 
 private:
-    float baseSpeed = 0;
+    float _baseSpeed = 0;
 };
 
 class EnemyBulletMoveDirect : public EnemyBulletMove {
@@ -92,9 +92,9 @@ public:
     enum class ChangeType { Slow = -1, Fast = 1 };
 
     struct Change {
-        /// After `changeTime`, the speed moves by `changeSpeed` a step towards `limit`.
-        float changeTime = 0, changeSpeed = 0, limit = 0;
-        ChangeType changeType = ChangeType::Slow;
+        /// After `_changeTime`, the speed moves by `_changeSpeed` a step towards `_limit`.
+        float _changeTime = 0, _changeSpeed = 0, _limit = 0;
+        ChangeType _changeType = ChangeType::Slow;
     };
 
     explicit BulletChangeSpeed(Change change) : change(change) { MoveDirect = {0, -1}; }
@@ -110,7 +110,7 @@ private:
     void Update() override;
 
     Change change;
-    float currentSpeed = 0, timer = 0;
+    float _currentSpeed = 0, timer = 0;
 };
 
 /// Draws a line out behind it. Only the bullet itself kills.

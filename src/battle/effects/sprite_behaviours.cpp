@@ -4,7 +4,7 @@
 #include "engine/render/screen.h"
 
 void AutoRotate::Update() {
-    Object().Rotate(rotateSpeed * Time::Delta());
+    Object().Rotate(_rotateSpeed * Time::Delta());
 }
 
 void DelayFade::OnEnable() {

@@ -11,13 +11,13 @@ public:
     float Speed;
 
     /// A new `Speed` counts from here on.
-    void UpdateRotateSpeed() { rotateSpeed = Speed; }
+    void UpdateRotateSpeed() { _rotateSpeed = Speed; }
 
 private:
     void Wake() override { UpdateRotateSpeed(); }
     void Update() override;
 
-    float rotateSpeed = 0;
+    float _rotateSpeed = 0;
 };
 
 /// Keeps its object upright, however its parent turns.

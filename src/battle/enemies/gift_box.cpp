@@ -10,7 +10,7 @@
 
 void GiftBox::Init(float speed, float hpScale) {
     SetDirect(speed);
-    curHp = maxHp = _hp * hpScale;
+    _curHp = _hp * hpScale;
     Object().SetRotation(float(Random::Range(-45, 45)));
 }
 
@@ -26,8 +26,8 @@ void GiftBox::Update() {
 void GiftBox::OnHitBullet(float dam) {
     if (!Object().ActiveInHierarchy())
         return;
-    curHp -= dam;
-    if (curHp > 0)
+    _curHp -= dam;
+    if (_curHp > 0)
         return;
     SpawnCoins();
     onDisappear.RaiseAndClear();

@@ -21,13 +21,11 @@ public:
 private:
     static constexpr float _hp = 5;
 
-    void OnEnable() override { curHp = _hp; }
+    void OnEnable() override { _curHp = _hp; }
     void OnDisable() override { onDisappear.Clear(); }
     void Update() override;
 
     TemplateRef _dieEffect;
-    float curHp = _hp;
-    /// As `Init` scaled it.
-    float maxHp = _hp;
+    float _curHp = _hp;
     float fallSpeed = 0;
 };

@@ -65,7 +65,7 @@ void EndlessModeControler::StartGame() {
 
 Routine EndlessModeControler::LoadEndless() {
     GamePlayState& state = GamePlayState::Instance();
-    currentCP = _baseCP;
+    _currentCP = _baseCP;
     waveIndex = 0;
     state.SetInGameScore(0);
     if (state.EndlessSkipItemId >= 0)
@@ -90,12 +90,12 @@ void EndlessModeControler::UseSkipItem(int id) {
 }
 
 Routine EndlessModeControler::LoadEndlessWave(const WaveData& record) {
-    const auto power = float(currentCP);
+    const auto power = float(_currentCP);
     const float hpScale = GameData::Instance().CalculateHpScale(power);
     co_await AnnounceWave(record, {waveIndex, 0, power, ModePlay::Endless});
     co_await FightWave(hpScale, record);
 
-    currentCP += _cpPerIncrease;
+    _currentCP += _cpPerIncrease;
     if (waveIndex % _levelPerItem == 0)
         Pickups::Current().DropItem(ItemType::LevelUp,
                                     {Random::Range(-2.0f, 2.0f), GameConfig::Instance().BulletMoveRangY - 1});

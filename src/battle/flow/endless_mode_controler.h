@@ -29,7 +29,7 @@ private:
     void CheckRoundRewardWhenSkip() const;
 
     /// The power that the enemies are scaled to.
-    int currentCP = 0;
+    int _currentCP = 0;
 };
 
 } // namespace Brantle

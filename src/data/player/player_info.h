@@ -88,8 +88,8 @@ public:
     void SetIsPlayedCurrentLevel(bool played) { isPlayedCurrentLevel = played; }
     /// By level index, as far as levels have been finished.
     std::vector<int>& HighestScore() { return highestScore; }
-    int halloweenBestWave() const { return bestHalloweenWave; }
-    int halloweenLastPlay() const { return halloweenLastWave; }
+    int halloweenBestWave() const { return _halloweenBestWave; }
+    int halloweenLastPlay() const { return _halloweenLastWave; }
     EndlessInfor& PLayerEndlessInfor() { return endless; }
     const EndlessInfor& PLayerEndlessInfor() const { return endless; }
     void SetPLayerEndlessInfor(const EndlessInfor& value);
@@ -158,8 +158,8 @@ private:
     bool isPlayedCurrentLevel = false;
     std::vector<int> numberItem{0, 0, 0, 1};
     std::vector<int> highestScore;
-    int bestHalloweenWave = 0;
-    int halloweenLastWave = 0;
+    int _halloweenBestWave = 0;
+    int _halloweenLastWave = 0;
     std::vector<int> bonusBuyCoin = std::vector<int>(BonusRows, BonusOffered);
     std::vector<int> bonusBuyGem = std::vector<int>(BonusRows, BonusOffered);
     std::string openDay;

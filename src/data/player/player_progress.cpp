@@ -37,7 +37,7 @@ void PlayerInfo::FinishEndless() {
 }
 
 void PlayerInfo::FinishHalloween(int wave) {
-    halloweenLastWave = wave;
-    bestHalloweenWave = std::max(bestHalloweenWave, wave);
+    _halloweenLastWave = wave;
+    _halloweenBestWave = std::max(_halloweenBestWave, wave);
     SaveData();
 }

@@ -37,7 +37,7 @@ void PlayerInfo::Fields(Archive& archive) {
     archive("DebugTest", DebugTest)("BoughtIapPacks", BoughtIapPacks)("_gold", gold)("_gem", gem)("_fuel", fuel);
     archive("_indexShip", indexShip)("_indexDrone", indexDrone)("_currentLevel", currentLevel);
     archive("_isPlayedCurrentLevel", isPlayedCurrentLevel)("_numberItem", numberItem)("_highestScore", highestScore);
-    archive("_halloweenBestWave", bestHalloweenWave)("_halloweenLastWave", halloweenLastWave);
+    archive("_halloweenBestWave", _halloweenBestWave)("_halloweenLastWave", _halloweenLastWave);
     archive("_bonusBuyCoin", bonusBuyCoin)("_bonusBuyGem", bonusBuyGem)("_openDay", openDay);
     archive("_adsWatchedPerDay", adsWatchedPerDay)("_card", card)("_playerEndlessInfor", endless);
     archive("_playerProfile", profile)("_unlockModeData", unlockModes);
@@ -74,7 +74,7 @@ void PlayerInfo::SetData(const PlayerInfo& old) {
 }
 
 void PlayerInfo::FitToTables() {
-    for (int* count : {&gold, &gem, &fuel, &bestHalloweenWave, &halloweenLastWave, &adsWatchedPerDay,
+    for (int* count : {&gold, &gem, &fuel, &_halloweenBestWave, &_halloweenLastWave, &adsWatchedPerDay,
                        &endless.TotalScore, &endless.BestWave})
         *count = std::max(*count, 0);
     currentLevel = std::clamp(currentLevel, 0, CampaignLevelCount);

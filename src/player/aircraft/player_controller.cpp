@@ -131,10 +131,9 @@ void PlayerController::ChangePlayer(int playerIndex) {
     next.Object().SetActive(true);
     if (GamePlayState::Instance().IsStarting)
         next.StartAttack();
-    if (IsSuper) {
+    // In super mode the new ship shows what it fires then (a beam that hurt unseen otherwise); the time runs on.
+    if (IsSuper)
         next.StartNewSuper();
-        next.GetSuperTime();
-    }
 }
 
 void PlayerController::SetSuper() {

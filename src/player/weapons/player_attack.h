@@ -75,7 +75,7 @@ protected:
     int BulletLevel = 0;
     float FireRate = 0;
     float Damage = 0;
-    /// A factor on the damage of the volleys, 1 from each enable.
+    /// A factor on the damage of the volleys but not of the rockets, 1 from each enable.
     float RatIncrease = 1;
     float _attackTime = 0;
     int _playerRank = 0;

@@ -14,7 +14,8 @@ void Player4Attack::AddNewRockets(PlayerRocket& rocket) {
 
 SceneObject& Player4Attack::Shoot(const BulletPositionInfor& entry, float scale) {
     SceneObject& rocket = PlayerAttack::Shoot(entry, scale);
-    rocket.Get<PlayerRocket>().Init();
+    // The rockets' damage takes no factor.
+    rocket.Get<PlayerBullet>().SetDamage(Damage * entry.DamScale);
     AddNewRockets(rocket.Get<PlayerRocket>());
     return rocket;
 }

@@ -114,20 +114,22 @@ void TestMenu::CheckCode() {
     const std::string& code = Settings::Current().DebugCode;
     if (!Settings::IsDebugCodeForm(code) || InputField->Text() != code)
         return;
-    Player().DebugTest = isDebug = !IsDebug();
-    Saved::WriteInt(Mixcode, isDebug);
+    Player().DebugTest = _isDebug = !IsDebug();
+    Saved::WriteInt(Mixcode, _isDebug);
     InputField->SetText("");
-    toggle->Object().SetActive(isDebug);
+    toggle->Object().SetActive(_isDebug);
     TestGroup->SetActive(false);
 }
 
 void TestMenu::ShowHideMenuTest() {
-    if (isDebug)
+    if (_isDebug)
         TestGroup->SetActive(!TestGroup->ActiveSelf());
 }
 
 void TestMenu::IncreasePlayerBulletLevel() {
-    PlayerController::Instance->SetPlayerBulletLevel(PlayerController::Instance->PlayerBulletLevel() + 1);
+    // At the top level the key does nothing, the HUD included.
+    if (const int level = PlayerController::Instance->PlayerBulletLevel(); level <= 9)
+        PlayerController::Instance->SetPlayerBulletLevel(level + 1);
 }
 
 void TestMenu::DecreasePlayerBulletLevel() {

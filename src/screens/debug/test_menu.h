@@ -44,5 +44,5 @@ private:
     Handle<::InputField> InputField;
     Handle<ButtonAnimation> toggle, TxtControlMode, CurrentTypePlay;
     /// Only the code, typed in this battle, sets it.
-    bool isDebug = false;
+    bool _isDebug = false;
 };

@@ -29,15 +29,19 @@ void PlayerRocket::OnEnable() {
 
 void PlayerRocket::Update() {
     _chaseDelay -= Time::Delta();
-    if (_chaseDelay < 0)
-        Steer();
-    BulletMoveDirect::Update();
+    if (_chaseDelay >= 0) {
+        BulletMoveDirect::Update();
+        return;
+    }
+    Steer();
+    Translate({0, _moveSpeed * Time::Delta()});
+    BulletMove::Update();
 }
 
 void PlayerRocket::Steer() {
     constexpr float DegreesPerSecond = 80;
-    if (!_target && (_target = FindAimPoint(Position())))
-        _isFollowTarget = true;
+    if (!_target)
+        _target = FindAimPoint(Position());
     if (_target && _target->ActiveInHierarchy())
         TurnTowards(Object(), AngleOf(_target->Position() - Position()) - 90, DegreesPerSecond * Time::Delta());
     else

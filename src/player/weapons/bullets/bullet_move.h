@@ -41,8 +41,8 @@ public:
         _moveSpeed = speed;
         BulletMoveDirect::Launch(speed);
     }
-    void SetMoveSpeed(float speed) { Launch(speed); }
-    void Init() { _isFollowTarget = false; }
+    /// Of the homing flight.
+    void SetMoveSpeed(float speed) { _moveSpeed = speed; }
     /// It picks the nearest target again.
     void ResetTarget() { _target = nullptr; }
     void OnDie() { IsLive = false; }
@@ -53,8 +53,6 @@ private:
     void Steer();
 
     float _moveSpeed = 5;
-    /// A target was found.
-    bool _isFollowTarget = false;
     Handle<SceneObject> _target;
     float _chaseDelay = 0;
 };
