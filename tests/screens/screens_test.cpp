@@ -1,5 +1,6 @@
 #include "data/aircraft/aircraft_tables.h"
 #include "data/cards/card_data.h"
+#include "data/tables/item_tables.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/screen.h"
 #include "framework/utilities/networks.h"
@@ -225,6 +226,32 @@ TEST_F(MenusTest, TheChosenStartItemWearsItsFrameAsItsSecondChild) {
     EXPECT_FLOAT_EQ(frame.Get<RectTransform>().Size().x, 145);
     slot.Get<ButtonAnimation>().Press();
     EXPECT_FALSE(frame.ActiveSelf());
+}
+
+// Each offer shows its item half as large again as the item's own picture, within its row, by its count.
+TEST_F(MenusTest, AnOffersIconIsHalfAsLargeAgainAsItsPictureAndStaysInItsRow) {
+    OpenMenus([](UIManager& ui) { ui.StartPage = AddPage<StartPage>(*ui.Pages); });
+    auto& page = dynamic_cast<StartPage&>(*Ui().StartPage);
+    page.ShowPage();
+    Run(1);
+    for (int item = 0; item < int(StartItemData::Instance()->Items.size()); ++item) {
+        page.LoadBuyItem(item);
+        Run(0.1f);
+        const auto& offers = StartItemData::Instance()->Items.at(std::size_t(item)).Cost;
+        for (std::size_t k = 0; k < offers.size(); ++k) {
+            const SceneObject& row = *page.Object().FindChild(fmt::format("Panels/BuyItem/Panel/Offers/Offer{}", k));
+            const Image& icon = row.FindChild("Icon")->Get<Image>();
+            EXPECT_EQ(icon.RectTrans().Size(), icon.Sprite->Size() * 1.5f) << item << " " << k;
+            const Rect shown = icon.RectTrans().WorldRect(), plate = row.Get<RectTransform>().WorldRect();
+            EXPECT_GE(shown.min.y, plate.min.y - 0.01f) << item << " " << k;
+            EXPECT_LE(shown.max.y, plate.max.y + 0.01f) << item << " " << k;
+            const SceneObject& count = *row.FindChild("Icon/Number");
+            EXPECT_EQ(count.Get<Label>().Text(), fmt::format("x{}", offers[k].NumberItem));
+            const Rect counted = count.Get<RectTransform>().WorldRect();
+            EXPECT_TRUE(counted.min.y >= plate.min.y && counted.max.y <= plate.max.y) << "the count stays on its row";
+        }
+        page.ShowItemPage();
+    }
 }
 
 TEST_F(MenusTest, FuelGainedFloatsClearOfTheRefillTimeAndThePagesHeader) {

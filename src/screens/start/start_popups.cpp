@@ -24,6 +24,9 @@ std::string Worded(std::string text, int item) {
     return text;
 }
 
+/// Tall enough for an offer's icon at half as large again as its own size.
+constexpr float OfferHeight = 196;
+
 /// At its own size, times `scale`.
 void ScaledNativeSize(Image& image, float scale) {
     image.SetNativeSize();
@@ -47,7 +50,7 @@ Dialog StartPagePanel::AddOwnDialog(std::string title, Vec2 size) {
 
 void PopupBuyItem::OnAttach() {
     Widget::OnAttach();
-    const Dialog dialog = AddOwnDialog("", {940, 1060});
+    const Dialog dialog = AddOwnDialog("", {940, 1180});
     MainName = dialog.title;
     AddPicture(dialog.panel, "Rays", Place::At(Anchor::Top, {340, 340}, {0, -70}), Theme::Skin("rays"));
     Main = AddPicture(dialog.panel, "Picture", Place::At(Anchor::Top, {180, 180}, {0, -150}));
@@ -67,7 +70,8 @@ void PopupBuyItem::LoadDataBuy(int index) {
     Description->SetText(item.Description);
     GameHelper::DeleteImmediateAllChilds(*BuyItems);
     for (const ItemPackInfo& offer : item.Cost)
-        AddWidget<BuyItemStartGameUI>(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()), Place::Centered({0, 156}))
+        AddWidget<BuyItemStartGameUI>(*BuyItems, Format("Offer{0}", BuyItems->ChildCount()),
+                                      Place::Centered({0, OfferHeight}))
             .SetData(
                 Main->Sprite, offer, index, name, [this] { page->ShowItemPage(); }, isMissile);
 }
@@ -83,10 +87,10 @@ void BuyItemStartGameUI::OnAttach() {
     Icon = AddPicture(row, "Icon", Place::At(Anchor::Left, {116, 116}, {24, 0}));
     // By the top corner, which the badge's pointed top leaves empty: its level mark stands at the bottom.
     NumberPlus =
-        AddText(Icon->Object(), "Number", Place::At(Anchor::TopRight, {100, 50}, {60, 8}), "", Theme::Headline(42));
+        AddText(Icon->Object(), "Number", Place::At(Anchor::TopRight, {100, 50}, {60, -24}), "", Theme::Headline(42));
     Description =
-        AddText(row, "Description", Place::Fill({216, 20, 300, 70}), "", Theme::Headline(48, White, TextAlign::Left));
-    SubDescription = AddText(row, "SubDescription", Place::Fill({216, 86, 300, 20}), "",
+        AddText(row, "Description", Place::Fill({250, 40, 300, 90}), "", Theme::Headline(48, White, TextAlign::Left));
+    SubDescription = AddText(row, "SubDescription", Place::Fill({250, 106, 300, 40}), "",
                              Theme::Plain(34, Theme::Green, TextAlign::Left));
     ButtonBuy =
         AddButton(row, "Buy", Place::At(Anchor::Right, {270, 110}, {-24, 0}), "", "button_green", Theme::Icon("coin"));
@@ -95,8 +99,8 @@ void BuyItemStartGameUI::OnAttach() {
 
 void BuyItemStartGameUI::SetData(const SpriteRef& icon, const ItemPackInfo& info, int indexItem,
                                  const std::string& /*itemName*/, std::function<void()> backToMain, bool isMissile) {
-    // In the row's own square: at its own size, and half as large again, it would run over the row's edges.
     Icon->Sprite = icon;
+    ScaledNativeSize(*Icon, 1.5f);
     const auto worded = [isMissile, indexItem](const std::string& text) {
         return isMissile ? Worded(text, indexItem) : text;
     };
